@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "framework/values/vector2i.h"
+
+namespace kelmo {
+
+// The meshes and the save files are built for these two, so they are not settings.
+inline constexpr float kGridSize = 1;
+inline constexpr Vector2i kSectionSize{32, 32};
+
+// World positions to cells. A cell is named by its lower-left corner.
+namespace GridUtils {
+
+inline Vector2 PositionToGridPosition(Vector2 position) { return glm::floor(position / kGridSize); }
+inline Vector2 PositionToGridPositionCeiled(Vector2 position) { return glm::ceil(position / kGridSize); }
+inline Vector2 PositionToCenterGridPosition(Vector2 position) { return PositionToGridPosition(position) + 0.5f; }
+
+}  // namespace GridUtils
+}  // namespace kelmo
