@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/scene/scene_object.h"
+
+namespace kelmo {
+
+class Material;
+class Mesh;
+class Texture;
+
+namespace Graphics {
+
+// Adds to this frame's list, which every camera that renders later in the frame sees. The mesh and the material are
+// borrowed until the frame has been drawn. Small meshes in a row with one material become one draw call, and reach
+// the shader in world space. A blended draw is sorted by `sortDepth`, or else by the z of its centre.
+void Draw(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer = Layer::Default,
+          std::optional<float> sortDepth = {});
+
+// A thin line of the world, over everything else, for this frame.
+void DebugLine(const Vector3& from, const Vector3& to, const Color& color);
+
+// Blends a colour over all that the current camera has drawn. For a camera's PostRender.
+void Tint(const Color& color);
+
+// Of the last whole frame.
+int DrawCallCount();
+
+}  // namespace Graphics
+
+// Drawing in pixels from the TOP left, over all the cameras. For Component::OnOverlay. A lower depth is on top; at
+// equal depth, what comes later.
+namespace Overlay {
+
+void Fill(const Rect& area, const Color& color, int depth = 0);
+void Draw(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint = kWhite, int depth = 0);
+
+}  // namespace Overlay
+}  // namespace kelmo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/io/files.h"
+#include "engine/math/color.h"
+
+namespace kelmo {
+
+// Pixels in memory, the bottom row first.
+class Image {
+ public:
+  static constexpr int64_t kMostPixels = 50'000'000;
+
+  Image() = default;
+  Image(int width, int height, Color32 fill = {})
+      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+  // From the bytes of a PNG or JPEG file, which may be hostile: the size is checked before anything is decoded.
+  static std::optional<Image> Decode(std::span<const uint8_t> file, int64_t mostPixels = kMostPixels);
+  static Image Load(std::string_view assetPath);  // Throws AssetError.
+
+  enum class Channels { Rgb, Rgba };
+  Bytes EncodePng(Channels channels = Channels::Rgb) const;
+  Bytes EncodeJpeg(int quality) const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool IsEmpty() const { return pixels_.empty(); }
+
+  std::span<Color32> Pixels() { return pixels_; }
+  std::span<const Color32> Pixels() const { return pixels_; }
+  Color32& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const Color32& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+
+  // Copies another image in with its bottom left corner at (x, y); what falls outside is cut off.
+  void Paste(const Image& source, int x, int y);
+
+  // Each new pixel is the average of the area that it covers.
+  Image Resized(int width, int height) const;
+
+  void FlipRows();
+  void Premultiply();
+
+  bool operator==(const Image&) const = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace kelmo

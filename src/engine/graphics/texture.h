@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/graphics/gl_object.h"
+#include "engine/graphics/image.h"
+
+namespace kelmo {
+
+struct TextureOptions {
+  bool repeat = false;
+  bool smooth = true;
+
+  // Everything is blended premultiplied. Turn this off for pixels that already are, or that are not colours.
+  bool premultiply = true;
+
+  // How many of its pixels span one unit at scale 1. When given, half and quarter size copies are kept, and each
+  // draw takes the one that suits its size on screen: as calm as mipmaps, at none of their cost in software.
+  float texelsPerUnit = 0;
+};
+
+// Pixels on the GPU; uv (0, 0) is the bottom left.
+class Texture {
+ public:
+  explicit Texture(Image image, const TextureOptions& options = {});
+  virtual ~Texture() = default;
+
+  // A PNG or JPEG asset, shared with whoever holds it already.
+  static std::shared_ptr<Texture> Load(std::string_view assetPath, const TextureOptions& options = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vector2 Size() const { return {width_, height_}; }
+
+  void SetPixels(Image image);
+
+  // Fetches the pixels as the GPU holds them. It has to wait for all drawing, so ask rarely.
+  Image ReadPixels() const;
+
+  // Copies a rectangle of another texture to (x, y), without leaving the GPU.
+  void CopyFrom(const Texture& source, glm::ivec2 sourceCorner, glm::ivec2 size, glm::ivec2 corner = {});
+
+ protected:
+  Texture(int width, int height);
+
+  unsigned Name(int level = 0) const { return levels_[level].Name(); }
+
+ private:
+  friend class Renderer;
+  static constexpr int kLevels = 3;
+
+  void Upload(int level, int width, int height, const void* pixels);
+  int LevelFor(float pixelsPerUnit) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  TextureOptions options_;
+  std::array<GlObject, kLevels> levels_;
+};
+
+// A texture, with a depth buffer, that a camera can draw into.
+class RenderTarget final : public Texture {
+ public:
+  RenderTarget(int width, int height);
+
+ private:
+  friend class Renderer;
+
+  GlObject depth_;
+  GlObject framebuffer_;
+};
+
+}  // namespace kelmo

@@ -1,0 +1,64 @@
+#include "engine/io/log.h"
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kelmo::Log {
+namespace {
+
+struct State {
+  std::recursive_mutex mutex;
+  std::vector<const Listener*> listeners;
+  Level printedLevel = Level::Warning;
+  bool telling = false;
+};
+
+// Never destroyed: static listeners and late threads may outlive any other static.
+State& TheState() {
+  static auto* state = new State;
+  return *state;
+}
+
+const std::thread::id kMainThread = std::this_thread::get_id();
+constexpr std::array kLevelNames{"info", "warning", "error", "assert", "exception"};
+
+}  // namespace
+
+void Write(Level level, std::string message, std::source_location where) {
+  const std::string file = std::filesystem::path(where.file_name()).filename();
+  const Line line{level, std::move(message), fmt::format("{} ({}:{})", where.function_name(), file, where.line())};
+
+  State& state = TheState();
+  const std::scoped_lock lock(state.mutex);
+  if (level >= state.printedLevel) {
+    std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], line.message).c_str(), stderr);
+  }
+  if (std::exchange(state.telling, true)) return;
+  const bool onMainThread = std::this_thread::get_id() == kMainThread;
+  // By index: a listener may start another.
+  for (size_t i = 0; i < state.listeners.size(); ++i) {
+    const Listener& listener = *state.listeners[i];
+    if (onMainThread || listener.threads_ == Listener::Threads::Any) Guarded([&] { listener.hear_(line); });
+  }
+  state.telling = false;
+}
+
+Listener::Listener(std::function<void(const Line&)> hear, Threads threads) : hear_(std::move(hear)), threads_(threads) {
+  const std::scoped_lock lock(TheState().mutex);
+  TheState().listeners.push_back(this);
+}
+
+Listener::~Listener() {
+  const std::scoped_lock lock(TheState().mutex);
+  std::erase(TheState().listeners, this);
+}
+
+void SetPrintedLevel(Level level) {
+  const std::scoped_lock lock(TheState().mutex);
+  TheState().printedLevel = level;
+}
+
+}  // namespace kelmo::Log

@@ -1,0 +1,56 @@
+#include "engine/io/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+
+namespace kelmo::Preferences {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr size_t kLargestFile = 1 << 16;
+
+Json values = Json::object();
+bool changed = false;
+
+std::filesystem::path FilePath() { return Folders::Current().data / "preferences.json"; }
+
+void Set(std::string_view key, Json value) {
+  Json& stored = values[key];
+  changed = changed || stored != value;
+  stored = std::move(value);
+}
+
+}  // namespace
+
+void Load() {
+  values = Json::parse(ReadFile(FilePath(), kLargestFile).value_or(Bytes()), nullptr, false);
+  if (!values.is_object()) values = Json::object();
+  changed = false;
+}
+
+void Save() {
+  if (!changed) return;
+  changed = !ReplaceFile(FilePath(), AsBytes(values.dump(2, ' ', false, Json::error_handler_t::replace)));
+  if (changed) Log::Error("Could not write {}", FilePath().native());
+}
+
+bool HasKey(std::string_view key) { return values.contains(key); }
+
+int GetInt(std::string_view key, int fallback) {
+  const auto found = values.find(key);
+  return found != values.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const auto found = values.find(key);
+  return found != values.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+
+}  // namespace kelmo::Preferences

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+
+// The scenes by name, and the one that is playing.
+namespace kelmo::Scenes {
+
+// `build` makes the scene's objects; their components wake, and then start, in the order they were added. Objects
+// are destroyed in the opposite order, so make the scene's root first. `prepare` may warm caches for a held load.
+void Add(std::string name, std::function<void()> build, std::function<void()> prepare = {});
+bool Exists(std::string_view name);
+
+// Replaces the current scene at the end of the frame. Of several requests in a frame the last one holds.
+void Load(std::string_view name);
+
+// Prepares a scene in the next frame and then waits, at a progress of kHeldProgress, for AllowActivation.
+inline constexpr float kHeldProgress = 0.9f;
+void LoadHeld(std::string_view name);
+float HeldProgress();
+void AllowActivation();
+
+const std::string& ActiveName();
+
+// The invisible parent of all the top objects, for walking the whole scene.
+const SceneObject& All();
+
+// The first active object of that name.
+SceneObject* Find(std::string_view name);
+
+// A message from the device's side, delivered at the start of the next frame. Any thread may post.
+void PostMessage(std::string object, std::string method, std::string text = {});
+
+// Asks the host to pause, which saves, and then to end the program.
+void Quit();
+
+}  // namespace kelmo::Scenes

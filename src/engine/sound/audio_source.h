@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/sound/audio_clip.h"
+
+namespace kelmo {
+
+class Voice;
+
+// Plays one clip at a time. Everything is mixed flat: a sound has no place.
+class AudioSource final : public Component {
+ public:
+  AudioSource();
+  ~AudioSource() override;
+
+  const AudioClip* Clip() const { return clip_; }
+  void SetClip(const AudioClip* clip);  // Stops it.
+
+  void SetLoop(bool loop);
+  float Pitch() const { return pitch_; }
+  void SetPitch(float pitch);
+  float Volume() const { return volume_; }
+  void SetVolume(float volume);  // Clamped to 0..1.
+
+  // For the device's own sounds, which are heard while the game is muted.
+  void BypassMasterVolume();
+
+  void Play();  // From the start, unless a position was set since it stopped.
+  void Stop();
+  bool IsPlaying() const;
+
+  // 0 once it has stopped or ended.
+  int TimeSamples() const;
+  void SetTimeSamples(int samples);
+  float Time() const;
+
+ private:
+  void OnDestroy() override { Stop(); }
+
+  std::unique_ptr<Voice> voice_;
+  const AudioClip* clip_ = nullptr;
+  float pitch_ = 1;
+  float volume_ = 1;
+  int startSample_ = 0;
+};
+
+namespace Audio {
+
+float MasterVolume();
+void SetMasterVolume(float volume);
+
+// Seconds of sound mixed since start-up.
+double DspTime();
+
+}  // namespace Audio
+}  // namespace kelmo

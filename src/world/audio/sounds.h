@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/io/text_table.h"
+
+namespace kelmo {
+
+class AudioClip;
+
+// What effects and loops share: their takes, and how much each playing varies.
+class SABase {
+ public:
+  const std::string& Name() const { return name_; }
+  const std::vector<const AudioClip*>& Clips() const { return clips_; }
+
+  // Every clip plays once before any repeats.
+  const AudioClip* GetRandomClip() const;
+  float NextPitch() const;
+  float NextVolume() const;
+
+ protected:
+  explicit SABase(const TextTable::Entry& entry);
+
+ private:
+  std::string name_;
+  std::vector<const AudioClip*> clips_;
+  mutable std::vector<const AudioClip*> unusedClips_;
+  Vector2 pitchRange_{1};
+  Vector2 volumeRange_{1};
+};
+
+// A one-shot sound.
+class SAEffect : public SABase {
+ public:
+  explicit SAEffect(const TextTable::Entry& entry);
+
+  // By its name in "sounds/", such as "JellyPlace" or "pimbo/footstep". Throws AssetError.
+  static const SAEffect& Named(std::string_view name);
+  static const SAEffect* Find(std::string_view name);
+
+  float Delay;
+  bool DontOverride;  // While it sounds, its source is not taken for another effect.
+};
+
+// A sound that lasts for as long as it is asked for every frame.
+class SALoop : public SABase {
+ public:
+  explicit SALoop(const TextTable::Entry& entry);
+
+  static const SALoop& Named(std::string_view name);
+  static const SALoop* Find(std::string_view name);
+
+  float LoopFallIn;
+  float LoopFallOff;
+};
+
+}  // namespace kelmo

@@ -1,0 +1,11 @@
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+extern "C" {
+
+// Mesa keeps memory in drivers that it unloads at exit, which would then read as leaks with no stack.
+int dlclose(void* /*library*/) { return 0; }
+
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:_dri.so\n"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
