@@ -9,7 +9,6 @@ namespace kelmo {
 Picture DrawModelSheet(std::span<const std::filesystem::path> files);
 
 // A strip of poses for each clip.
-Picture DrawPoseSheet(const SvgModel &model,
-                      std::span<const AnimationClip *const> clips);
+Picture DrawPoseSheet(const SvgModel& model, std::span<const AnimationClip* const> clips);
 
-} // namespace kelmo
+}  // namespace kelmo
