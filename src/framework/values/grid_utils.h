@@ -5,9 +5,10 @@
 
 namespace kelmo {
 
-// The meshes and the save files are built for these two, so they are not settings.
+// The meshes and the save files are built for these sizes. The world is centred on the origin.
 inline constexpr float kGridSize = 1;
 inline constexpr Vector2i kSectionSize{32, 32};
+inline constexpr Vector2 kWorldSize{2048, 256};
 
 // World positions to cells. A cell is named by its lower-left corner.
 namespace GridUtils {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/scene/time.h"
+
 // Whole seconds since 0001-01-01 00:00 UTC. A world's id is the timestamp of its creation.
 namespace kelmo::Timestamp {
 
@@ -14,8 +16,6 @@ constexpr std::chrono::sys_seconds ToDate(std::int64_t seconds) {
   return std::chrono::sys_seconds(std::chrono::seconds(seconds - kUnixEpoch));
 }
 
-inline std::int64_t Now() {
-  return FromDate(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-}
+inline std::int64_t Now() { return Time::UnixSeconds() + kUnixEpoch; }
 
 }  // namespace kelmo::Timestamp

@@ -1,0 +1,47 @@
+#include "framework/persistence/jobject_io.h"
+
+#include "framework/persistence/stored_values.h"
+
+namespace kelmo::JObjectIO {
+namespace {
+
+constexpr int kFirstWithToggle = 2;
+constexpr int kFirstWithCell = 3;
+constexpr int kFirstWithMovement = 4;
+
+// The old records mean the cell toward zero, not the one below.
+std::optional<Vector2i> ReadTruncatedPosition(ByteReader& reader) {
+  const std::optional<Vector2> position = StoredValues::ReadPosition(reader);
+  if (!position) return std::nullopt;
+  return Vector2i(glm::trunc(*position));
+}
+
+}  // namespace
+
+void Write(const JObjectRecord& object, ByteWriter& writer) {
+  writer.WriteInt32(version);
+  writer.WriteInt32(static_cast<int>(object.type));
+  StoredValues::WriteCell(object.gridPosition, writer);
+  writer.WriteBool(object.toggleOn);
+  if (object.type != JObjectType::MovingObject) return;
+  writer.WriteByte(object.timeslot);
+  writer.WriteByte(object.movementGridPosition);
+}
+
+std::optional<JObjectRecord> Read(ByteReader& reader) {
+  const int stored = reader.ReadInt32();
+  if (stored < 1 || stored > version) return std::nullopt;
+
+  JObjectRecord object{.type = static_cast<JObjectType>(reader.ReadInt32())};
+  const auto cell = stored >= kFirstWithCell ? StoredValues::ReadCell(reader) : ReadTruncatedPosition(reader);
+  if (stored >= kFirstWithToggle) object.toggleOn = reader.ReadBool();
+  if (stored >= kFirstWithMovement && object.type == JObjectType::MovingObject) {
+    object.timeslot = reader.ReadByte();
+    object.movementGridPosition = reader.ReadByte();
+  }
+  if (!cell) return JObjectRecord();
+  object.gridPosition = *cell;
+  return object;
+}
+
+}  // namespace kelmo::JObjectIO

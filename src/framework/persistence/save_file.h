@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/persistence/byte_reader.h"
+#include "framework/persistence/byte_writer.h"
+
+// The envelope of every save: one record as a raw LZ4 block, with the one before it in a ".bak" companion.
+// Whenever the process dies or a write fails, one of the two still holds a whole record.
+namespace kelmo::SaveFile {
+
+// The limit of a record, and of its compressed form.
+inline constexpr int kMaxSize = 1 << 20;
+
+using SaveDelegate = std::function<void(ByteWriter&)>;
+// Throws DamagedData to refuse a record, and is then called again with the backup.
+using LoadDelegate = std::function<void(ByteReader&)>;
+
+struct LoadResult {
+  bool loaded = false;       // from the file or from its backup
+  bool corruptData = false;  // the file itself exists but could not be read
+};
+
+// A failure is logged, and leaves the previous record in place.
+bool WriteToCompressedFile(const std::filesystem::path& path, const SaveDelegate& save);
+LoadResult ReadFromCompressedFile(const std::filesystem::path& path, const LoadDelegate& load);
+
+}  // namespace kelmo::SaveFile

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "framework/containers/double_list.h"
+#include "framework/lifecycle/master_behaviour.h"
+
+namespace kelmo {
+
+class Section;
+
+// Decides, from what the camera sees, which sections stay in memory, which are drawn and which characters are awake.
+class CullingManager final : public SubComponent {
+ public:
+  void Setup() override;
+  void Tick() override;
+
+  // Margins around the view, in cells.
+  float LogicCullingExpand = 15;
+  float RenderCullingExpand = 1;
+
+ private:
+  void ReleaseSectionsLeftBehind(const Rect& logicFrustum);
+  static void LogicCullCharacters(const Rect& logicFrustum);
+  void RenderPass();
+
+  DoubleList<Section*> logicLists_;
+  DoubleList<Section*> renderLists_;
+};
+
+}  // namespace kelmo
