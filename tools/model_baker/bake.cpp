@@ -56,8 +56,9 @@ Layout Pack(const std::vector<SvgPart>& parts) {
 std::string Words(const Vector3& vector) { return fmt::format("{} {} {}", vector.x, vector.y, vector.z); }
 
 // Two opposite corners; a flipped card has them the other way round.
-std::string Corners(const Rect& rect, float depth, const Vector3& flip) {
-  return Words(Vector3(rect.Min(), depth) * flip) + " " + Words(Vector3(rect.Max(), depth) * flip);
+std::string Corners(const Rect& rect, Vector2 flip) {
+  return fmt::format("{} {} {} {}", rect.XMin() * flip.x, rect.YMin() * flip.y, rect.XMax() * flip.x,
+                     rect.YMax() * flip.y);
 }
 
 }  // namespace
@@ -85,9 +86,9 @@ void Bake(const SvgModel& model, const std::filesystem::path& stem) {
     const Vector2 min = area.Min() / Vector2(layout.size);
     const Vector2 max = area.Max() / Vector2(layout.size);
     const int visibleSides = part.oneSided ? 1 : 2;
-    table.print("quad {}\nbounds {}\nuv {} {} {} {}\nsides {}\n", Corners(card.quad, card.depth, part.flip * facing),
-                Corners(card.bounds, card.depth, part.flip * facing), min.x, 1 - max.y, max.x, 1 - min.y,
-                card.picture.Ink() ? visibleSides : 0);
+    table.print("quad {}\nbounds {}\nuv {} {} {} {}\nsides {}\ndepth {}\n", Corners(card.quad, part.flip * facing),
+                Corners(card.bounds, part.flip * facing), min.x, 1 - max.y, max.x, 1 - min.y,
+                card.picture.Ink() ? visibleSides : 0, card.depth);
   }
   atlas.WritePng(png);
 }

@@ -16,10 +16,9 @@ struct PlacedCard {
   const SvgPart::Card* card;
   Matrix4 matrix;
   float alpha;
+  float depth = 0;  // As the game sorts it: turning a joint does not change the order of its cards.
 
-  Bounds Extent() const {
-    return Bounds{{card->bounds.Min(), card->depth}, {card->bounds.Max(), card->depth}}.Transformed(matrix);
-  }
+  Bounds Extent() const { return Bounds{{card->bounds.Min(), 0}, {card->bounds.Max(), 0}}.Transformed(matrix); }
 };
 
 using Figure = std::vector<PlacedCard>;
@@ -53,6 +52,7 @@ Figure Arrange(const SvgModel& model, const AnimationClip& clip = {}, float prog
     const bool isRoot = part.parent < 0;
     PlacedCard joint = isRoot ? PlacedCard{nullptr, Matrix4(1), 1} : joints[part.parent];
     const Vector3 position = isRoot ? Vector3() : part.position * model.parts[part.parent].flip;
+    joint.depth += (position + pose.Offset()).z * joint.matrix[2].z;
     joint.matrix *= Compose(position + pose.Offset(), Euler(part.turn) * Euler(pose.Angles()), pose.Scale());
     joint.alpha *= (ShowsOrHides(clip, part) ? pose.Shown() : !part.hidden) ? pose[Channel::Alpha] : 0;
     joints.push_back(joint);
@@ -60,9 +60,10 @@ Figure Arrange(const SvgModel& model, const AnimationClip& clip = {}, float prog
     const Matrix4 face = joint.matrix * Compose({}, {}, part.flip);
     const float area = face[0].x * face[1].y - face[0].y * face[1].x;
     const bool facesUs = std::abs(area) > 1e-4f && (area > 0 || !part.oneSided);
-    if (part.card && joint.alpha > 0 && facesUs) seen.push_back({&*part.card, face, joint.alpha});
+    if (part.card && joint.alpha > 0 && facesUs)
+      seen.push_back({&*part.card, face, joint.alpha, joint.depth + part.card->depth});
   }
-  std::ranges::stable_sort(seen, std::greater(), [](const PlacedCard& card) { return card.Extent().Center().z; });
+  std::ranges::stable_sort(seen, std::greater(), &PlacedCard::depth);
   return seen;
 }
 

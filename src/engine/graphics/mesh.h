@@ -40,6 +40,12 @@ class Mesh {
   bool IsEmpty() const { return triangles_.empty(); }
   const Bounds& LocalBounds() const;
 
+  // Takes the place of the vertices' own bounds until they change.
+  void SetLocalBounds(const Bounds& bounds) {
+    bounds_ = bounds;
+    measured_ = true;
+  }
+
   // Ask anew for each change.
   std::vector<Vertex>& EditVertices();
   std::vector<Index>& EditTriangles();
