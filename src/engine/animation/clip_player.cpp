@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/io/files.h"
 #include "engine/models/models.h"
 #include "engine/scene/time.h"
