@@ -23,6 +23,8 @@ class Camera final : public Component {
   static Camera* Main();
   void MakeMain();
 
+  static void RenderAll();
+
   float Aspect() const;  // Of its target, or else of the screen.
 
   // An explicit projection takes the place of `orthographicSize` until it is reset.
@@ -60,7 +62,7 @@ class Camera final : public Component {
   Event<> PostRender;
 
  private:
-  void OnSubmit() override;
+  void OnWake() override;
   Vector2 PixelSize() const;
 
   std::optional<Matrix4> projection_;

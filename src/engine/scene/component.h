@@ -45,7 +45,7 @@ class Component : public Tracked {
   virtual void OnUpdate() { Leave(Phase::Update); }
   virtual void OnAnimate() { Leave(Phase::Animate); }
   virtual void OnLateUpdate() { Leave(Phase::LateUpdate); }
-  virtual void OnSubmit() { Leave(Phase::Submit); }  // The last moment to hand meshes to Graphics::Draw.
+  virtual void OnSubmit() { Leave(Phase::Submit); }  // Hands meshes to Graphics::Draw; once for each camera.
   virtual void OnOverlay() { Leave(Phase::Overlay); }
 
   virtual void OnApplicationPause(bool /*paused*/) {}

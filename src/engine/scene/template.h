@@ -13,7 +13,10 @@ class Building {
   Building();
   Building(const Building&) = delete;
   Building& operator=(const Building&) = delete;
-  ~Building();
+  ~Building() noexcept(false);
+
+ private:
+  int exceptionsBefore_ = std::uncaught_exceptions();
 };
 
 // A way to make something any number of times. Its builder is given a fresh object, fills it in and returns the
