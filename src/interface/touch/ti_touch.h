@@ -10,6 +10,7 @@
 namespace kelmo {
 
 class Camera;
+class HitShape;
 class TouchReceiver;
 
 enum class TiTouchState {
@@ -41,6 +42,7 @@ class TiTouch {
   // A null camera means the main camera.
   Ray ToRay(const Camera* camera = nullptr) const;
   Vector2 WorldPoint(const Camera* camera = nullptr) const;
+  bool HitTest(const HitShape& shape, const Camera* camera = nullptr) const;
   bool HitTest(const Sphere& sphere, const Camera* camera = nullptr) const;
   bool HitTest(const Bounds& bounds, const Camera* camera = nullptr) const;  // Depth plays no part; edges count.
   Vector3 PositionsAtDepth(float depth, const Camera* camera = nullptr) const;

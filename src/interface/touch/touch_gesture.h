@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "interface/touch/ti_touch.h"
 
 namespace kelmo {
@@ -73,6 +75,8 @@ class ButtonGesture : public TouchGesture {
   // Both mean the click.
   bool PullReleased() const { return pendingRelease_; }
   bool PullPressed() const { return pendingRelease_; }
+  // Reports the click only once, even if acting on it stops touch and so freezes the flag.
+  bool TakeClick() { return std::exchange(pendingRelease_, false); }
 
   void Release() override;
   void OnUpdateInput(TouchList touches) override;
