@@ -105,9 +105,9 @@ class InvertedPrimitiveCollider final : public PrimitiveCollider {
   bool Collides(const Rect& bounds) const override;
   bool Collides(Vector2 point) const override;
   float CollisionDisplacement(const Rect& bounds, Vector2 direction) const override;
-
-  // How far the box sticks out: negative past the lower edges, zero inside.
-  Vector2 DistanceOutside(const Rect& bounds) const;
 };
+
+// How far `bounds` sticks out of `area`: negative past the lower edges, zero inside.
+Vector2 DistanceOutside(const Rect& area, const Rect& bounds);
 
 }  // namespace kelmo

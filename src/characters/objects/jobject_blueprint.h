@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "characters/objects/jobject_type.h"
 #include "engine/math/curve.h"
 #include "engine/math/rect.h"
+#include "engine/scene/template.h"
 #include "framework/values/jelly_type.h"
 #include "interface/inventory/inventory_category.h"
 #include "world/jelly/blueprint.h"
@@ -17,8 +17,7 @@ class JObjectView;
 
 // How to make an object's view, and what must be known of it while there is none.
 struct JObjectViewTemplate {
-  // Makes a view that is not yet set up.
-  std::function<JObjectView&()> Build;
+  Template<JObjectView> View;
 
   // The object's box, which is always centred on its footprint sideways.
   Vector2 BoxSize{1, 1};
