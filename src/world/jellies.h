@@ -121,8 +121,8 @@ class Jellies final : public RootBehaviour<Jellies> {
   void OnApplicationPause(bool paused) override;
 
   void LoadMusicManagerForRealm(const Realm& realm);
-  Routine ActivatePhotoCapture();
-  Routine ActivateCameraState();
+  Routine ActivatePhotoCapture() const;
+  Routine ActivateCameraState() const;
   Routine _LoadScene(std::string sceneName);
   Routine _SwitchRealm(RealmSwitch request);
   void ExchangeRealms(const RealmSwitch& request);

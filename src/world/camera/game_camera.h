@@ -121,7 +121,6 @@ class GameCamera final : public SingleMasterBehaviour<GameCamera> {
   Vector2 startFollowPosition_;
   float startFollowTime_ = 0;
   float startFollowAnimationDuration_ = 2;
-  bool targetReached_ = false;
 };
 
 }  // namespace kelmo

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "world/jelly/jelly_matrix.h"
-#include "world/rendering/jelly_matrix_mesh.h"
 
 namespace kelmo {
 
@@ -10,6 +12,7 @@ namespace kelmo {
 class JellyGroupView {
  public:
   explicit JellyGroupView(JellyMatrix matrix);
+  ~JellyGroupView();
 
   void Render(Vector3 position, float scale, Layer layer);
   void Reset();
@@ -20,10 +23,12 @@ class JellyGroupView {
   bool RenderTopgrowth = true;
 
  private:
+  struct Node;
+
   void Deform(Vector2 position);
 
   JellyMatrix matrix_;
-  JellyMatrixMesh::Node node_;
+  std::unique_ptr<Node> node_;
   std::optional<Layer> lastRenderLayer_;
   Vector2 force_;
   Vector3 deformScale_{1};

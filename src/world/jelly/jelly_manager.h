@@ -47,9 +47,8 @@ class JellyManager {
   DropJellyResult DropJellyAtPosition(const Jelly& originalJelly, Vector2 position, JellyAnimationFlag animationFlag,
                                       bool addToInventory);
   // Lets a carried group glide into the cell, drops its members there, and ends it.
-  static void DropJellyGroupControllerAtPosition(JellyGroupController& group, Vector2 position,
-                                                 JellyAnimationFlag animationFlag, bool animateSnap,
-                                                 bool playConnectSound);
+  void DropJellyGroupControllerAtPosition(JellyGroupController& group, Vector2 position,
+                                          JellyAnimationFlag animationFlag, bool animateSnap, bool playConnectSound);
   // Painting replaces and never merges.
   JellyConnectionResult DrawJellyAtPosition(const Jelly& originalJelly, Vector2 position);
   // Stores the jelly and joins it to its neighbours, with no questions asked.
@@ -69,7 +68,7 @@ class JellyManager {
                                                                              JellyGroupRelease onRelease,
                                                                              bool playRemoveSound);
   std::shared_ptr<JellyGroupController> JellyGroupControllerAtPosition(Vector2 position, JellyGroupRelease onRelease);
-  // The cells of the jellies that touch this one side by side, nearest first. -1 is no limit.
+  // The cells of the jellies that touch this one side by side, nearest first. The ground has no end, hence the limit.
   std::vector<Vector2i> FloodfillJelliesFromPosition(Vector2 position, int maxLimit) const;
 
   void Update() { eyes_.Update(*this); }
@@ -79,8 +78,9 @@ class JellyManager {
   void RemoveAllEyes() { eyes_.RemoveAllEyes(); }
 
  private:
-  void SetJellyAtPosition(const Jelly& jelly, Vector2 position, JellyAnimationFlag animationFlag,
-                          int existingConnections);
+  void SetJellyAtPosition(const Jelly& jelly, Vector2 position,
+                          JellyAnimationFlag animationFlag = JellyAnimationFlag::NONE,
+                          int existingConnections = JellyConnection::Unconnected);
   JellyConnectionResult Reconnect(std::optional<Jelly>& centre, Vector2 position, bool remove);
   void NotifyCharactersOfDeletion(Vector2 position) const;
 

@@ -28,6 +28,11 @@ void JellyMatrix::FillWithData(std::int64_t raw) {
   MarkDirty();
 }
 
+void JellyMatrix::FillWithData(std::span<const std::int64_t> cells) {
+  std::ranges::copy(cells.first(data_.size()), data_.begin());
+  MarkDirty();
+}
+
 void JellyMatrix::MarkDirty() {
   dirtyFlag_ = true;
   dirtyRect_ = Rect::At(Vector2(0), size_.ToVector2());

@@ -45,6 +45,7 @@ class JellyMatrix {
   void BatchSetJelly(int i, const Jelly& jelly) { data_.at(static_cast<std::size_t>(i)) = jelly.DataAsInt64(); }
   void BatchSetJelly(int x, int y, const Jelly& jelly) { BatchSetJelly(XYToI(x, y), jelly); }
   void FillWithData(std::int64_t raw);
+  void FillWithData(std::span<const std::int64_t> cells);
 
   bool IsDirty() const { return dirtyFlag_; }
   void MarkDirty();

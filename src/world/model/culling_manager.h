@@ -6,6 +6,7 @@
 
 namespace kelmo {
 
+class Realm;
 class Section;
 
 // Decides, from what the camera sees, which sections stay in memory, which are drawn and which characters are awake.
@@ -19,11 +20,11 @@ class CullingManager final : public SubComponent {
   float RenderCullingExpand = 1;
 
  private:
-  void ReleaseSectionsLeftBehind(const Rect& logicFrustum);
   static void LogicCullCharacters(const Rect& logicFrustum);
   void RenderPass();
 
-  DoubleList<Section*> logicLists_;
+  const Realm* lastRealm_ = nullptr;
+  std::vector<Section*> logicList_;
   DoubleList<Section*> renderLists_;
 };
 

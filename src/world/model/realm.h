@@ -97,7 +97,7 @@ class Realm {
   bool DeleteCollidingObjects(const Rect& rect, DeleteObjectOptions options = {});
   bool DeleteObjectsAtPosition(Vector2 worldPosition, DeleteObjectOptions options = {});
 
-  void MagicTriggerObjectAt(Vector2 worldPosition);
+  void MagicTriggerObjectAt(Vector2 worldPosition) const;
 
   // Changes of an object's saved state go through here, so that its section is written.
   void ToggleObject(JellyObject& object);

@@ -55,13 +55,14 @@ class Section {
 
  private:
   Vector2i LocalCell(Vector2 position) const;
-  void UpdateMesh();
+  void Animate(Vector2 position, JellyAnimationFlag animationFlag, int existingConnections);
 
   Realm* realm_ = nullptr;
   Vector2i columnRow_;
   JellyMatrix matrix_;
   std::unique_ptr<JellyMatrixMesh> matrixMesh_;
   std::vector<std::shared_ptr<JellyObject>> objects_;
+  bool meshIsBound_ = false;
   bool visible_ = false;
 };
 
