@@ -51,7 +51,7 @@ class Camera final : public Component {
   float orthographicSize = 5;  // Half the height.
   float nearClip = 0.3f;
   float farClip = 100;
-  int order = 0;
+  int order = 0;  // Read when it wakes.
   Clear clear = Clear::Color;
   Color clearColor = kBlack;
   unsigned layerMask = MaskOf(Layer::Default);

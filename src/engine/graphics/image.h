@@ -39,6 +39,7 @@ class Image {
 
   // Each new pixel is the average of the area that it covers.
   Image Resized(int width, int height) const;
+  Image Halved() const;
 
   void FlipRows();
   void Premultiply();

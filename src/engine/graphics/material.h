@@ -43,6 +43,9 @@ class Material {
   const std::shared_ptr<const Texture>& GetTexture(PropertyId property) const;
   const std::shared_ptr<const Texture>& MainTexture() const { return GetTexture("_MainTex"); }
 
+  // Equal materials draw alike, and are batched together.
+  bool operator==(const Material&) const = default;
+
   const Shader* shader;
   int queue = kOpaqueQueue;
   Blend blend = Blend::Off;

@@ -61,6 +61,7 @@ class Mesh {
   friend class Renderer;
 
   void Touch() { measured_ = uploaded_ = false; }
+  std::span<Vertex> AppendAsItIs(const Mesh& other);
 
   std::vector<Vertex> vertices_;
   std::vector<Index> triangles_;

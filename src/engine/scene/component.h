@@ -37,7 +37,7 @@ class Component : public Tracked {
   virtual void OnEnable() {}
   virtual void OnStart() {}
   virtual void OnDisable() {}
-  virtual void OnDestroy() {}  // Only if it has woken. All that is destroyed with it can still be read.
+  virtual void OnDestroy() {}  // Even if it never woke. What is destroyed with it can still be read.
 
   // Each frame, in this order, while it is active and enabled. The empty ones take themselves off the frame's
   // lists, so an override must not call them.

@@ -14,7 +14,7 @@ class Ticket {
  private:
   friend class Tracked;
 
-  const uint64_t* slot_ = nullptr;
+  uint64_t* slot_ = nullptr;
   uint64_t generation_ = 0;
 };
 

@@ -1,0 +1,26 @@
+#include "engine/graphics/graphics.h"
+
+#include "engine/graphics/renderer.h"
+
+namespace kelmo {
+
+void Graphics::Draw(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer,
+                    std::optional<float> sortDepth) {
+  Renderer::Current().Add(mesh, transform, material, layer, sortDepth);
+}
+
+void Graphics::DebugLine(const Vector3& from, const Vector3& to, const Color& color) {
+  Renderer::Current().AddDebugLine(from, to, color);
+}
+
+void Graphics::Tint(const Color& color) { Renderer::Current().Tint(color); }
+
+int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
+
+void Overlay::Fill(const Rect& area, const Color& color, int depth) { Draw(area, nullptr, color, depth); }
+
+void Overlay::Draw(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth) {
+  Renderer::Current().AddOverlay(area, std::move(texture), tint, depth);
+}
+
+}  // namespace kelmo

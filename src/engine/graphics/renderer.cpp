@@ -1,0 +1,302 @@
+#include "engine/graphics/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cassert>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/graphics/screen.h"
+
+namespace kelmo {
+namespace {
+
+// Above this, moving the vertices costs more than a draw call saves.
+constexpr size_t kLargestBatchedMesh = 96;
+constexpr float kDebugLineWidth = 0.03f;
+const Matrix4 kIdentity(1);
+
+Renderer* currentRenderer = nullptr;
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+// How much a transform enlarges a card, whichever way it is turned.
+float ScaleOf(const Matrix4& transform) {
+  return std::sqrt(std::max(LengthSquared(transform[0]), LengthSquared(transform[1])));
+}
+
+void DescribeVertex() {
+  const auto attribute = [](GLuint location, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+  };
+  attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+  attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+  attribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+  attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void SendVector(GLint location, GLenum type, const Vector4& value) {
+  const auto send = type == GL_FLOAT        ? glUniform1fv
+                    : type == GL_FLOAT_VEC2 ? glUniform2fv
+                    : type == GL_FLOAT_VEC3 ? glUniform3fv
+                                            : glUniform4fv;
+  send(location, 1, glm::value_ptr(value));
+}
+
+}  // namespace
+
+Renderer::Renderer() : white_(Image(1, 1, ToColor32(kWhite))), flat_(Material::Card()) {
+  currentRenderer = this;
+  screenViewport_ = {0, 0, Screen::Width(), Screen::Height()};
+  flat_->depthTest = false;
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+}
+
+Renderer::~Renderer() { currentRenderer = nullptr; }
+
+Renderer& Renderer::Current() {
+  assert(currentRenderer && "drawing needs a running engine");
+  return *currentRenderer;
+}
+
+Renderer::Viewing::Viewing(Renderer& renderer, const Camera& camera) : renderer_(renderer), outer_(renderer.view_) {
+  renderer.view_ = {.target = camera.target.get(),
+                    .viewProjection = camera.Projection() * camera.WorldToCamera(),
+                    .area = camera.View(),
+                    .layerMask = camera.layerMask,
+                    .clear = camera.clear,
+                    .clearColor = camera.clearColor};
+}
+
+void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
+  screenViewport_ = viewport;
+  rasterise_ = rasterise;
+  drawCalls_ = 0;
+  // For the bars of a letterbox, and for a scene without a camera. A camera's own clear then costs nothing more.
+  view_ = {.clear = Camera::Clear::Color, .clearColor = kBlack};
+  BindTarget();
+  ClearTarget();
+}
+
+void Renderer::EndFrame() {
+  draws_.clear();
+  debugLines_.Clear();
+  lastDrawCalls_ = drawCalls_;
+  // Some platforms show the window's own framebuffer only if it is the one that is bound.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Add(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer,
+                   std::optional<float> sortDepth) {
+  if (mesh.IsEmpty()) return;
+  const Bounds bounds = mesh.LocalBounds().Transformed(transform);
+  Draw& draw = draws_.emplace_back(Draw{&mesh, &material, transform, bounds.ToRect(), layer, bounds.Center().z});
+  if (const Vector4* fixedZ = material.FindVector(kFixedZ)) {
+    // Not quite to nothing, so that a mirrored figure is still known to be mirrored.
+    constexpr float kFlattening = 1e-3f;
+    for (int axis = 0; axis < 3; ++axis) draw.transform[axis].z *= kFlattening;
+    draw.transform[3].z = draw.depth = fixedZ->x;
+  }
+  if (sortDepth) draw.depth = *sortDepth;
+}
+
+glm::ivec4 Renderer::Viewport() const {
+  return view_.target ? glm::ivec4(0, 0, view_.target->Width(), view_.target->Height()) : screenViewport_;
+}
+
+float Renderer::PixelsPerUnit() const { return static_cast<float>(Viewport().z) / view_.area.width; }
+
+void Renderer::BindTarget() const {
+  const glm::ivec4 viewport = Viewport();
+  glBindFramebuffer(GL_FRAMEBUFFER, view_.target ? view_.target->framebuffer_.Name() : 0);
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+}
+
+void Renderer::ClearTarget() const {
+  if (view_.clear == Camera::Clear::Nothing || !(rasterise_ || view_.target)) return;
+  const Color& color = view_.clearColor;
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_DEPTH_BUFFER_BIT | (view_.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Renderer::DrawView(void (*addSceneDraws)()) {
+  const size_t shared = draws_.size();
+  addSceneDraws();
+  CullAndSort();
+  FormBatches();
+
+  BindTarget();
+  // A clear takes no notice of the viewport, and would paint over the bars of a letterbox.
+  const glm::ivec4 viewport = Viewport();
+  Switch(GL_SCISSOR_TEST, viewport.x != 0 || viewport.y != 0);
+  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  ClearTarget();
+  glDisable(GL_SCISSOR_TEST);
+
+  Shader::SetGlobal("_PixelsPerUnit", PixelsPerUnit());
+  Shader::SetGlobal("_View", {view_.area.Center(), view_.area.Size() / 2.f});
+  for (const Batch& batch : batches_) DrawBatch(batch);
+  DrawDebugLines();
+  draws_.resize(shared);
+}
+
+void Renderer::CullAndSort() {
+  order_.clear();
+  for (uint32_t i = 0; i < draws_.size(); ++i) {
+    const Draw& draw = draws_[i];
+    if (!Sees(draw.layer) || !draw.area.Overlaps(view_.area) || std::isnan(draw.depth)) continue;
+    const int queue = draw.material->queue;
+    order_.push_back({queue, queue >= Material::kBlendedQueue ? -draw.depth : 0, i});
+  }
+  std::sort(order_.begin(), order_.end());
+}
+
+void Renderer::FormBatches() {
+  batches_.clear();
+  batched_.Clear();
+  const float pixelsPerUnit = PixelsPerUnit();
+  for (const SortKey& key : order_) {
+    const Draw& draw = draws_[key.index];
+    const float scale = ScaleOf(draw.transform);
+    const size_t indexCount = draw.mesh->Triangles().size();
+    if (draw.mesh->Vertices().size() > kLargestBatchedMesh) {
+      batches_.push_back({draw.material, scale, &draw, 0, indexCount});
+      continue;
+    }
+
+    const auto continues = [&](const Batch& batch) {
+      if (batch.alone || (batch.material != draw.material && *batch.material != *draw.material)) return false;
+      const Texture* texture = draw.material->MainTexture().get();
+      return !texture || texture->LevelFor(pixelsPerUnit * scale) == texture->LevelFor(pixelsPerUnit * batch.scale);
+    };
+    if (batches_.empty() || !continues(batches_.back())) {
+      batches_.push_back({draw.material, scale, nullptr, batched_.Triangles().size(), 0});
+    }
+    batched_.Append(*draw.mesh, draw.transform);
+    batches_.back().indexCount += indexCount;
+  }
+}
+
+void Renderer::DrawBatch(const Batch& batch) {
+  UseMaterial(*batch.material, batch.alone ? batch.alone->transform : kIdentity, batch.scale);
+  DrawTriangles(batch.alone ? *batch.alone->mesh : batched_, batch.firstIndex, batch.indexCount);
+}
+
+void Renderer::UseMaterial(const Material& material, const Matrix4& model, float scale) const {
+  const Shader& shader = *material.shader;
+  if (!shader.program_) shader.Compile();
+  glUseProgram(shader.program_.Name());
+  glUniformMatrix4fv(shader.modelLocation_, 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix4fv(shader.viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(view_.viewProjection));
+  SendProperties(material, scale);
+
+  Switch(GL_BLEND, material.blend != Material::Blend::Off);
+  const bool additive = material.blend == Material::Blend::Additive;
+  glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  Switch(GL_DEPTH_TEST, material.depthTest);
+  glDepthMask(material.depthWrite);
+  Switch(GL_CULL_FACE, material.cullBack);
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+}
+
+void Renderer::SendProperties(const Material& material, float scale) const {
+  GLint unit = 0;
+  for (Shader::Uniform& uniform : material.shader->uniforms_) {
+    if (uniform.type == GL_SAMPLER_2D) {
+      const auto& own = material.GetTexture(uniform.id);
+      const Texture& texture = own ? *own : white_;
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, texture.Name(texture.LevelFor(PixelsPerUnit() * scale)));
+      glUniform1i(uniform.location, unit++);
+    } else if (const Vector4 value = material.GetVector(uniform.id); value != uniform.value) {
+      SendVector(uniform.location, uniform.type, uniform.value = value);
+    }
+  }
+}
+
+void Renderer::BindMesh(const Mesh& mesh) {
+  if (!mesh.vertexArray_) {
+    mesh.vertexArray_ = GlObject(GlObject::Kind::VertexArray);
+    mesh.vertexBuffer_ = GlObject(GlObject::Kind::Buffer);
+    mesh.indexBuffer_ = GlObject(GlObject::Kind::Buffer);
+    mesh.uploaded_ = false;
+  }
+  glBindVertexArray(mesh.vertexArray_.Name());
+  if (std::exchange(mesh.uploaded_, true)) return;
+
+  const auto upload = [](GLenum kind, const GlObject& buffer, auto data) {
+    glBindBuffer(kind, buffer.Name());
+    glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+  };
+  upload(GL_ARRAY_BUFFER, mesh.vertexBuffer_, mesh.Vertices());
+  upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer_, mesh.Triangles());
+  DescribeVertex();
+}
+
+void Renderer::DrawTriangles(const Mesh& mesh, size_t firstIndex, size_t indexCount) {
+  BindMesh(mesh);
+  ++drawCalls_;
+  if (!rasterise_ && !view_.target) return;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(firstIndex * sizeof(Mesh::Index)));
+}
+
+void Renderer::DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture,
+                        const Color& tint) {
+  flat_->SetMainTexture(std::move(texture));
+  flat_->SetColor(tint);
+  BindTarget();
+  UseMaterial(*flat_, transform, 1);
+  DrawTriangles(mesh, 0, mesh.Triangles().size());
+}
+
+void Renderer::Tint(const Color& color) {
+  if (color.a <= 0) return;
+  const Matrix4 viewProjection = std::exchange(view_.viewProjection, kIdentity);
+  DrawFlat(*Mesh::Quad(), Compose({}, {}, Vector3(2)), nullptr, color);
+  view_.viewProjection = viewProjection;
+}
+
+void Renderer::AddDebugLine(const Vector3& from, const Vector3& to, const Color& color) {
+  const Vector3 along = to - from;
+  const Quaternion turn = AngleAxis(glm::degrees(std::atan2(along.y, along.x)), kForward);
+  const Matrix4 bar = Compose((from + to) / 2.f, turn, {glm::length(along), kDebugLineWidth, 1});
+  for (Vertex& vertex : debugLines_.Append(*Mesh::Quad(), bar)) vertex.color = ToColor32(color);
+}
+
+void Renderer::DrawDebugLines() {
+  if (!debugLines_.IsEmpty() && !view_.target && Sees(Layer::Default)) DrawFlat(debugLines_, kIdentity, nullptr, kWhite);
+}
+
+void Renderer::AddOverlay(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth) {
+  const auto place = std::ranges::upper_bound(overlay_, depth, std::greater(), &OverlayDraw::depth);
+  overlay_.insert(place, {area, std::move(texture), tint, depth});
+}
+
+void Renderer::DrawOverlay() {
+  const Vector2 size = Screen::Size();
+  view_ = {.viewProjection = Ortho(0, size.x, 0, size.y, -1, 1), .area = Rect::At({}, size)};
+  for (auto& [area, texture, tint, depth] : overlay_) {
+    const Vector3 center(area.Center().x, size.y - area.Center().y, 0);
+    DrawFlat(*Mesh::Quad(), Compose(center, {}, {area.Size(), 1}), std::move(texture), tint);
+  }
+  overlay_.clear();
+}
+
+Image Renderer::ReadScreen() const {
+  Image image(screenViewport_.z, screenViewport_.w);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(screenViewport_.x, screenViewport_.y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+               image.Pixels().data());
+  for (Color32& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
+
+namespace kelmo {
+
+// The frame's list of draws, and the only code that draws it. The game reaches it through Graphics and Overlay.
+class Renderer {
+  struct View {
+    const RenderTarget* target = nullptr;
+    Matrix4 viewProjection;
+    Rect area;
+    unsigned layerMask = 0;
+    Camera::Clear clear = Camera::Clear::Nothing;
+    Color clearColor;
+  };
+
+ public:
+  static constexpr PropertyId kFixedZ = "_FixedZ";
+
+  // Needs a current GL context.
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  static Renderer& Current();
+
+  // Makes a camera's view the current one for a while; views nest.
+  class Viewing {
+   public:
+    Viewing(Renderer& renderer, const Camera& camera);
+    Viewing(const Viewing&) = delete;
+    Viewing& operator=(const Viewing&) = delete;
+    ~Viewing() { renderer_.view_ = outer_; }
+
+   private:
+    Renderer& renderer_;
+    View outer_;
+  };
+
+  // `viewport` is where the game's screen lies in the window. Without `rasterise` everything runs but the filling
+  // of the screen's pixels.
+  void BeginFrame(glm::ivec4 viewport, bool rasterise);
+  void EndFrame();
+
+  bool Sees(Layer layer) const { return view_.layerMask & MaskOf(layer); }
+  void Add(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer,
+           std::optional<float> sortDepth);
+
+  // Draws the frame's list, and for this view alone whatever `addSceneDraws` adds to it.
+  void DrawView(void (*addSceneDraws)());
+
+  void Tint(const Color& color);
+  void AddDebugLine(const Vector3& from, const Vector3& to, const Color& color);
+  void AddOverlay(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth);
+  void DrawOverlay();
+
+  Image ReadScreen() const;
+  int DrawCallCount() const { return lastDrawCalls_; }
+
+ private:
+  struct Draw {
+    const Mesh* mesh;
+    const Material* material;
+    Matrix4 transform;
+    Rect area;
+    Layer layer;
+    float depth;
+  };
+
+  struct SortKey {
+    int queue;
+    float nearness;
+    uint32_t index;
+
+    auto operator<=>(const SortKey&) const = default;
+  };
+
+  // Draws in a row that take one call. A large mesh is drawn from its own buffers, the others from `batched_`.
+  struct Batch {
+    const Material* material;
+    float scale;
+    const Draw* alone;
+    size_t firstIndex;
+    size_t indexCount;
+  };
+
+  struct OverlayDraw {
+    Rect area;
+    std::shared_ptr<const Texture> texture;
+    Color tint;
+    int depth;
+  };
+
+  glm::ivec4 Viewport() const;
+  float PixelsPerUnit() const;
+  void BindTarget() const;
+  void ClearTarget() const;
+  void CullAndSort();
+  void FormBatches();
+  void DrawBatch(const Batch& batch);
+  void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
+  void DrawDebugLines();
+  void UseMaterial(const Material& material, const Matrix4& model, float scale) const;
+  void SendProperties(const Material& material, float scale) const;
+  void DrawTriangles(const Mesh& mesh, size_t firstIndex, size_t indexCount);
+  static void BindMesh(const Mesh& mesh);
+
+  View view_;
+  glm::ivec4 screenViewport_;
+  bool rasterise_ = true;
+  std::vector<Draw> draws_;
+  std::vector<SortKey> order_;
+  std::vector<Batch> batches_;
+  std::vector<OverlayDraw> overlay_;
+  Mesh batched_;
+  Mesh debugLines_;
+  Texture white_;
+  std::shared_ptr<Material> flat_;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+};
+
+}  // namespace kelmo

@@ -1,0 +1,96 @@
+#include "engine/graphics/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+namespace kelmo {
+namespace {
+
+// Makes a texture the source of pixel reads for a while.
+class ReadingFrom {
+ public:
+  explicit ReadingFrom(GLuint texture) {
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
+  ~ReadingFrom() { glBindFramebuffer(GL_READ_FRAMEBUFFER, previous_); }
+
+ private:
+  GlObject framebuffer_{GlObject::Kind::Framebuffer};
+  GLint previous_ = 0;
+};
+
+}  // namespace
+
+Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
+
+Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
+
+std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
+  std::shared_ptr<Texture> texture = known.lock();
+  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  return texture;
+}
+
+void Texture::SetPixels(Image image) {
+  width_ = image.Width();
+  height_ = image.Height();
+  if (options_.premultiply) image.Premultiply();
+  Upload(0, width_, height_, image.Pixels().data());
+  if (options_.texelsPerUnit <= 0) return;
+  for (int level = 1; level < kLevels; ++level) {
+    image = image.Halved();
+    Upload(level, image.Width(), image.Height(), image.Pixels().data());
+  }
+}
+
+void Texture::Upload(int level, int width, int height, const void* pixels) {
+  if (!levels_[level]) levels_[level] = GlObject(GlObject::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, Name(level));
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, options_.smooth ? GL_LINEAR : GL_NEAREST);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+int Texture::LevelFor(float pixelsPerUnit) const {
+  // Bilinear filtering stays calm up to nearly two texels a pixel.
+  constexpr float kMostTexelsPerPixel = 1.9f;
+  int level = 0;
+  float texels = options_.texelsPerUnit;
+  for (; level + 1 < kLevels && texels > pixelsPerUnit * kMostTexelsPerPixel; ++level) texels /= 2;
+  return level;
+}
+
+Image Texture::ReadPixels() const {
+  Image image(width_, height_);
+  const ReadingFrom reading(Name());
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+  return image;
+}
+
+void Texture::CopyFrom(const Texture& source, glm::ivec2 sourceCorner, glm::ivec2 size, glm::ivec2 corner) {
+  const ReadingFrom reading(source.Name());
+  glBindTexture(GL_TEXTURE_2D, Name());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, sourceCorner.x, sourceCorner.y, size.x, size.y);
+}
+
+RenderTarget::RenderTarget(int width, int height)
+    : Texture(width, height), depth_(GlObject::Kind::Renderbuffer), framebuffer_(GlObject::Kind::Framebuffer) {
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(), 0);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
+  constexpr GLfloat kNothing[4] = {};
+  glClearBufferfv(GL_COLOR, 0, kNothing);
+}
+
+}  // namespace kelmo
