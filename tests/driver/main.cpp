@@ -1,1 +1,51 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "driver/driver.h"
+
+namespace {
+
+// Answers whether every command succeeded.
+bool RunScript(kelmo::Driver& driver, std::istream& script) {
+  bool allOk = true;
+  for (std::string line; std::getline(script, line);) {
+    const auto [ok, json] = driver.Execute(line);
+    if (!json.empty()) std::cout << json << std::endl;
+    allOk = allOk && ok;
+  }
+  return allOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  using namespace kelmo;
+
+  CLI::App parser("Plays Kelmo from a script, with no display and no sound card.", "kelmo-drive");
+  Driver::Options options;
+  std::string recordFile;
+  std::string scriptFile;
+  parser.add_option("--seed", options.seed, "The seed of all chance");
+  parser.add_option("--world", options.world, "Start in this world, creating it if need be")->option_text("ID");
+  parser.add_flag("--skip-pixels", options.skipPixels, "Fill the screen only for shots");
+  parser.add_option("--record", recordFile, "Write the sound to this file")->option_text("FILE.wav");
+  parser.add_option("SCRIPT", scriptFile, "Commands, one a line; standard input if left out")->check(CLI::ExistingFile);
+
+  return RunProgram(parser, argc, argv, [&](const CommonOptions& common) {
+    if (common.data.empty()) throw std::runtime_error("--data is required.");
+    if (options.world && parser.count("--scene") > 0) throw std::runtime_error("--world excludes --scene.");
+    options.data = common.data;
+    options.size = common.size;
+    options.config = common.config;
+    options.scene = common.scene;
+    options.record = !recordFile.empty();
+
+    Driver driver(options);
+    std::ifstream script(scriptFile);
+    const bool allOk = RunScript(driver, scriptFile.empty() ? std::cin : script);
+    if (options.record) driver.SaveRecording(recordFile);
+    return allOk ? EXIT_SUCCESS : EXIT_FAILURE;
+  });
+}

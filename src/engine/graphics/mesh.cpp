@@ -43,7 +43,7 @@ void Mesh::Clear() {
 
 std::span<Vertex> Mesh::AddQuad(const Rect& area, const Rect& uv, float z) {
   const auto first = static_cast<Index>(vertices_.size());
-  for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+  for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
     EditVertices().push_back({.position = {area.Min() + corner * area.Size(), z}, .uv = uv.Min() + corner * uv.Size()});
   }
   for (const Index corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(first + corner);

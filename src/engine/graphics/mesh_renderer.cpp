@@ -31,7 +31,8 @@ void MeshRenderer::OnSubmit() {
   if (sortAnchor_) {
     depth = sortAnchor_->TransformPoint({0, 0, sortDepth_}).z;
     // A flattened figure keeps the order of its cards about its new depth.
-    if (const Vector4* fixedZ = material_->FindVector(Renderer::kFixedZ)) *depth += fixedZ->x - sortAnchor_->Position().z;
+    if (const Vector4* fixedZ = material_->FindVector(Renderer::kFixedZ))
+      *depth += fixedZ->x - sortAnchor_->Position().z;
   }
   renderer.Add(*mesh_, Object().LocalToWorld(), *material_, Object().GetLayer(), depth);
 }

@@ -1,9 +1,9 @@
 #include "engine/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <cassert>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/graphics/screen.h"
 
@@ -272,7 +272,8 @@ void Renderer::AddDebugLine(const Vector3& from, const Vector3& to, const Color&
 }
 
 void Renderer::DrawDebugLines() {
-  if (!debugLines_.IsEmpty() && !view_.target && Sees(Layer::Default)) DrawFlat(debugLines_, kIdentity, nullptr, kWhite);
+  if (!debugLines_.IsEmpty() && !view_.target && Sees(Layer::Default))
+    DrawFlat(debugLines_, kIdentity, nullptr, kWhite);
 }
 
 void Renderer::AddOverlay(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth) {

@@ -19,7 +19,7 @@ void Drain(std::vector<T>& events, auto apply) {
 
 }  // namespace
 
-InputQueue::InputQueue(bool isHandheld) : handheld(isHandheld) { currentQueue = this; }
+InputQueue::InputQueue() { currentQueue = this; }
 
 InputQueue::~InputQueue() { currentQueue = nullptr; }
 

@@ -12,7 +12,7 @@ namespace kelmo {
 // a frame; what would be a second change waits for the next.
 class InputQueue {
  public:
-  explicit InputQueue(bool handheld);
+  InputQueue();
   InputQueue(const InputQueue&) = delete;
   InputQueue& operator=(const InputQueue&) = delete;
   ~InputQueue();
@@ -35,7 +35,7 @@ class InputQueue {
     std::bitset<static_cast<size_t>(Key::Count)> held, down, up;
   };
 
-  const bool handheld;
+  bool handheld = true;
   const Input::Cover* cover = nullptr;
   Side game;
   Side covered;

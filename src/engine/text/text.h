@@ -28,6 +28,9 @@ namespace Text {
 Image Render(std::string_view text, const TextStyle& style);
 glm::ivec2 Measure(std::string_view text, const TextStyle& style);
 
+// Whether some font has each of its letters.
+bool CanDraw(std::string_view text);
+
 // Puts each line of right-to-left text into the order in which it is seen, with Arabic letters joined.
 std::string VisualOrder(std::string_view text);
 

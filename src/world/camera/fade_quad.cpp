@@ -14,7 +14,9 @@ void FadeQuad::OnWake() {
 
 float FadeQuad::FadeInWhite(bool stopDrawAfterFade) { return StartFade(kWhite, 1, fadeInDuration, stopDrawAfterFade); }
 
-float FadeQuad::FadeOutWhite(bool stopDrawAfterFade) { return StartFade(kWhite, 0, fadeOutDuration, stopDrawAfterFade); }
+float FadeQuad::FadeOutWhite(bool stopDrawAfterFade) {
+  return StartFade(kWhite, 0, fadeOutDuration, stopDrawAfterFade);
+}
 
 float FadeQuad::FadeInLoading(bool stopDrawAfterFade) {
   return StartFade(LoadingColor, 1, fadeInDuration, stopDrawAfterFade);

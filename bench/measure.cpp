@@ -1,0 +1,117 @@
+#include "measure.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/mesh_renderer.h"
+
+namespace kelmo {
+namespace {
+
+thread_local size_t allocations = 0;
+
+Driver::Options In(const std::filesystem::path& folder, Driver::Options options) {
+  options.data = folder;
+  return options;
+}
+
+void RunWholeFrame(Driver& game) {
+  game.Frame(Engine::Drawing::Full);
+  Window::Finish();
+}
+
+void BuildFloor() {
+  SceneObject::Create("Camera").Add<Camera>().orthographicSize = 0.5f;
+  auto material = Material::Card(std::make_shared<Texture>(Image(256, 256, {90, 160, 220, 255})));
+  material->blend = Material::Blend::Off;
+  material->depthTest = false;
+  SceneObject& quad = SceneObject::Create("Quad");
+  quad.SetLocalPosition(kForward);
+  quad.SetLocalScale({Screen::Aspect(), 1, 1});
+  quad.Add<MeshRenderer>(Mesh::Quad(), material);
+}
+
+// Answers the milliseconds of one frame.
+double Measure(benchmark::State& state, const std::function<void()>& beforeEach, const std::function<void()>& frame) {
+  constexpr int kWarmUpFrames = 30;
+  size_t allocated = 0;
+  const auto run = [&] {
+    if (beforeEach) beforeEach();
+    const size_t before = allocations;
+    frame();
+    allocated += allocations - before;
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) run();
+
+  allocated = 0;
+  const double start = CpuMilliseconds();
+  for ([[maybe_unused]] auto iteration : state) run();
+  state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
+  return (CpuMilliseconds() - start) / static_cast<double>(state.iterations());
+}
+
+void Floor(benchmark::State& state) {
+  BenchGame game;
+  BuildFloor();
+  MeasureFrames(state, game);
+}
+BENCHMARK(Floor);
+
+}  // namespace
+
+BenchGame::BenchGame(Options options) : Driver(In(TemporaryFolder::Path(), std::move(options))) {}
+
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+size_t Allocations() { return allocations; }
+
+double ResidentMebibytes() {
+  double total = 0;
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> total >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double FloorMilliseconds() {
+  static const double floor = [] {
+    constexpr int kFrames = 100;
+    BenchGame game;
+    BuildFloor();
+    for (int i = 0; i < 10; ++i) RunWholeFrame(game);
+    const double start = CpuMilliseconds();
+    for (int i = 0; i < kFrames; ++i) RunWholeFrame(game);
+    return (CpuMilliseconds() - start) / kFrames;
+  }();
+  return floor;
+}
+
+void MeasureFrames(benchmark::State& state, Driver& game, const std::function<void()>& beforeEach) {
+  state.counters["floors"] = Measure(state, beforeEach, [&] { RunWholeFrame(game); }) / FloorMilliseconds();
+  state.counters["draws"] = Graphics::DrawCallCount();
+}
+
+void MeasureLogic(benchmark::State& state, Driver& game, const std::function<void()>& beforeEach) {
+  Measure(state, beforeEach, [&] { game.Frame(Engine::Drawing::None); });
+}
+
+}  // namespace kelmo
+
+void* operator new(size_t size) {
+  ++kelmo::allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+  // The software renderer then draws on this thread, where its time is counted.
+  setenv("LP_NUM_THREADS", "0", 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  kelmo::FloorMilliseconds();
+  benchmark::RunSpecifiedBenchmarks();
+}

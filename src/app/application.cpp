@@ -1,0 +1,21 @@
+#include "app/application.h"
+
+#include <fmt/format.h>
+
+#include "content/catalog.h"
+#include "engine/io/config.h"
+#include "engine/scene/scenes.h"
+
+namespace kelmo {
+
+Application::Application(const std::filesystem::path& configFile) {
+  Config::Load(configFile);
+  RegisterContent();
+}
+
+void Application::Start(std::string_view scene) {
+  if (!Scenes::Exists(scene)) throw std::runtime_error(fmt::format("There is no scene named {}.", scene));
+  Scenes::Load(scene);
+}
+
+}  // namespace kelmo

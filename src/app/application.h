@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kelmo {
+
+// The one place where the game, its content and the device are put together, on an engine that is already running.
+class Application {
+ public:
+  static constexpr std::string_view kFirstScene = "Intro";
+  static constexpr std::string_view kAlbumName = "Vimo Kelmo";
+
+  explicit Application(const std::filesystem::path& configFile);
+
+  // The scene begins with the next frame. Throws if there is none of that name.
+  static void Start(std::string_view scene = kFirstScene);
+};
+
+}  // namespace kelmo

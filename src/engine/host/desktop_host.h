@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+
+#include "engine/host/engine.h"
+
+union SDL_Event;
+
+namespace kelmo {
+
+// Runs the engine in a real window, on the real clock, at 60 frames a second.
+class DesktopHost {
+ public:
+  DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folders);
+
+  // The user's own folders; the album has this name among their pictures.
+  static Folders UserFolders(std::string_view albumName);
+
+  // Returns when the window is closed, a signal arrives or the game quits. Whatever ends it, the game saves first.
+  void Run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void RunFrames();
+  Time::Reading ReadClocks();
+  void WaitForNextFrame();
+  void HandleEvent(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+
+  const Clock::time_point start_ = Clock::now();
+  Clock::time_point lastFrame_ = start_;
+  Clock::time_point deadline_ = start_;
+  Engine engine_;
+  std::map<std::pair<int64_t, int64_t>, int> fingers_;  // The device's ids for a finger, and the small one we give it.
+  bool closed_ = false;
+};
+
+}  // namespace kelmo

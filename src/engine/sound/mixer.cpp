@@ -1,0 +1,89 @@
+#include "engine/sound/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/io/log.h"
+#include "engine/math/math.h"
+#include "engine/sound/audio_clip.h"
+#include "engine/sound/voice.h"
+
+namespace kelmo {
+namespace {
+
+// After a longer hitch, nobody is listening for what was missed.
+constexpr double kLongestAdvance = 0.25;
+
+Mixer* currentMixer = nullptr;
+
+}  // namespace
+
+Mixer::Mixer(Output output) {
+  currentMixer = this;
+  if (output == Output::Speakers && Open(Output::Speakers)) return;
+  if (output == Output::Speakers) Log::Warning("There is no sound device, so the game is silent.");
+  if (!Open(Output::Memory)) throw std::runtime_error("The sound library cannot be started.");
+}
+
+Mixer::~Mixer() {
+  for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+  currentMixer = nullptr;
+}
+
+Mixer& Mixer::Current() {
+  assert(currentMixer && "sound needs a running engine");
+  return *currentMixer;
+}
+
+bool Mixer::Open(Output output) {
+  output_ = output;
+  device_ = output == Output::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+  if (!device_) return false;
+
+  // The limiter is what lets a bomb's worth of pops start together without clipping.
+  constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        ALC_HRTF_SOFT,        ALC_FALSE,
+                                    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                    ALC_FREQUENCY,            kFrequency,      0};
+  context_ = alcCreateContext(device_, kAttributes);
+  if (context_ && alcMakeContextCurrent(context_)) return true;
+  alcCloseDevice(device_);
+  return false;
+}
+
+void Mixer::Advance(double seconds) {
+  const double before = time_;
+  time_ += std::min(seconds, kLongestAdvance);
+  if (output_ == Output::Memory) {
+    const auto samples = std::llround(time_ * kFrequency) - std::llround(before * kFrequency);
+    mixed_.resize(samples * 2);
+    if (samples > 0) alcRenderSamplesSOFT(device_, mixed_.data(), static_cast<ALCsizei>(samples));
+  }
+  for (Voice* voice : voices_) voice->Refill();
+}
+
+void Mixer::SetPaused(bool paused) {
+  if (output_ == Output::Speakers) paused ? alcDevicePauseSOFT(device_) : alcDeviceResumeSOFT(device_);
+}
+
+void Mixer::SetMasterVolume(float volume) {
+  masterVolume_ = Clamp01(volume);
+  for (const Voice* voice : voices_) voice->ApplyGain();
+}
+
+unsigned Mixer::BufferOf(const AudioClip& clip) {
+  unsigned& buffer = buffers_[&clip];
+  if (buffer == 0) {
+    std::vector<int16_t> values(static_cast<size_t>(clip.Samples()) * clip.Channels());
+    alGenBuffers(1, &buffer);
+    Voice::Fill(buffer, clip, VorbisFile(clip.Path()).Read(values));
+  }
+  return buffer;
+}
+
+}  // namespace kelmo

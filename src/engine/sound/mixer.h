@@ -1,0 +1,57 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+
+namespace kelmo {
+
+class AudioClip;
+class Voice;
+
+// The sound device. Without speakers it mixes into memory, so that sounds still take their time and end.
+class Mixer {
+ public:
+  static constexpr int kFrequency = 44100;
+
+  enum class Output { Speakers, Memory };
+
+  explicit Mixer(Output output);
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  static Mixer& Current();
+
+  // Once a frame, with the real time that has passed.
+  void Advance(double seconds);
+  void SetPaused(bool paused);
+
+  // The stereo samples of the last Advance, if they were mixed into memory.
+  std::span<const int16_t> LastMixed() const { return mixed_; }
+
+  double Time() const { return time_; }
+  float MasterVolume() const { return masterVolume_; }
+  void SetMasterVolume(float volume);
+
+ private:
+  friend class Voice;
+
+  bool Open(Output output);
+  unsigned BufferOf(const AudioClip& clip);
+
+  Output output_ = Output::Memory;
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  std::vector<Voice*> voices_;
+  std::map<const AudioClip*, unsigned> buffers_;
+  std::vector<int16_t> mixed_;
+  double time_ = 0;
+  float masterVolume_ = 1;
+};
+
+}  // namespace kelmo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/sound/vorbis_file.h"
+
+namespace kelmo {
+
+class AudioClip;
+
+// One channel of the mixer. It plays a short clip from memory, and a long one a few chunks ahead of the ear.
+class Voice {
+ public:
+  Voice();
+  Voice(const Voice&) = delete;
+  Voice& operator=(const Voice&) = delete;
+  ~Voice();
+
+  void Play(const AudioClip& clip, int fromSample);
+  void Stop();
+  bool IsPlaying() const;
+  int Position() const;
+
+  void SetLoop(bool loop);
+  void SetPitch(float pitch) const;
+  void SetVolume(float volume);
+  void BypassMasterVolume();
+
+ private:
+  friend class Mixer;
+
+  static constexpr int kChunkSamples = 8192;
+  static constexpr int kChunks = 6;
+
+  static void Fill(unsigned buffer, const AudioClip& clip, std::span<const int16_t> values);
+
+  int Query(int parameter) const;
+  void ApplyGain() const;
+  void Refill();
+  bool QueueChunk();
+
+  unsigned source_ = 0;
+  const AudioClip* clip_ = nullptr;
+  float volume_ = 1;
+  bool loop_ = false;
+  bool bypassesMaster_ = false;
+
+  std::optional<VorbisFile> stream_;
+  std::array<unsigned, kChunks> chunks_{};  // Used in rotation.
+  int nextChunk_ = 0;
+  int queueStart_ = 0;  // The clip's sample at the head of the queue.
+};
+
+}  // namespace kelmo

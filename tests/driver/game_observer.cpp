@@ -1,0 +1,32 @@
+#include "driver/game_observer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/sound/audio_source.h"
+#include "world/audio/simply_audio.h"
+
+namespace kelmo {
+
+GameObserver::GameObserver()
+    : logListener_([this](const Log::Line& line) {
+        if (line.level != Log::Level::Info) gathered_.log.push_back(line.message);
+      }) {
+  SimplyAudio::EffectStarted.Subscribe(*this, [this](const SAEffect& effect) { gathered_.sounds.push_back(effect.Name()); });
+}
+
+void GameObserver::ChooseWorld(int64_t /*id*/) {}
+
+GameReport GameObserver::Report() {
+  GameReport report = std::exchange(gathered_, {});
+  report.scene = Scenes::ActiveName();
+  report.frame = Time::FrameCount();
+  report.masterVolume = Audio::MasterVolume();
+  if (const Camera* camera = Camera::Main()) {
+    const Vector3 position = camera->Object().Position();
+    report.camera = {position.x, position.y, 1 / camera->Projection()[0][0]};
+  }
+  return report;
+}
+
+}  // namespace kelmo
