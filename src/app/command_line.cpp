@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <sstream>
 
 #include "app/application.h"
@@ -29,7 +29,8 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int(
   CommonOptions options{.scene = std::string(Application::kFirstScene)};
   std::string size = "1280x720";
   parser.add_option("--size", size, "The game's screen, in pixels")->option_text("WxH");
-  parser.add_option("--data", options.data, "Keep worlds, photos and preferences under this folder")->option_text("DIR");
+  parser.add_option("--data", options.data, "Keep worlds, photos and preferences under this folder")
+      ->option_text("DIR");
   parser.add_option("--config", options.config, "Read settings from this JSON file")->option_text("FILE");
   parser.add_option("--scene", options.scene, "Start in this scene, for testing")->option_text("NAME");
   parser.set_version_flag("--version", parser.get_name() + " " KELMO_VERSION);

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "driver/driver.h"
@@ -114,11 +115,13 @@ const std::map<std::string_view, Command> kCommands{
     {"tap", [](Arguments& in) -> Action { return [at = in.Point()](Driver& game, Json&) { game.Tap(at); }; }},
     {"drag",
      [](Arguments& in) -> Action {
-       return [from = in.Point(), to = in.Point(), n = in.FramesOr(30)](Driver& game, Json&) { game.Drag(from, to, n); };
+       return
+           [from = in.Point(), to = in.Point(), n = in.FramesOr(30)](Driver& game, Json&) { game.Drag(from, to, n); };
      }},
     {"key",
      [](Arguments& in) -> Action {
-       return [key = in.Either("escape", "menu") ? Key::Escape : Key::Menu](Driver& game, Json&) { game.PressKey(key); };
+       return
+           [key = in.Either("escape", "menu") ? Key::Escape : Key::Menu](Driver& game, Json&) { game.PressKey(key); };
      }},
     {"pause", [](Arguments&) -> Action { return [](Driver& game, Json&) { game.SetPaused(true); }; }},
     {"resume", [](Arguments&) -> Action { return [](Driver& game, Json&) { game.SetPaused(false); }; }},
@@ -149,7 +152,8 @@ const std::map<std::string_view, Command> kCommands{
          }
        };
      }},
-    {"state", [](Arguments&) -> Action { return [](Driver& game, Json& answer) { answer.update(ToJson(game.State())); }; }},
+    {"state",
+     [](Arguments&) -> Action { return [](Driver& game, Json& answer) { answer.update(ToJson(game.State())); }; }},
 };
 
 }  // namespace

@@ -23,7 +23,9 @@ template <class... Args>
   throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
-bool IsOnScreen(Vector2 point) { return Rect{0, 0, Screen::Size().x + 1e-3f, Screen::Size().y + 1e-3f}.Contains(point); }
+bool IsOnScreen(Vector2 point) {
+  return Rect{0, 0, Screen::Size().x + 1e-3f, Screen::Size().y + 1e-3f}.Contains(point);
+}
 
 const Camera* CameraShowing(Layer layer) {
   const Camera* showing = nullptr;
@@ -120,7 +122,9 @@ void Driver::Frames(int count) {
 
 void Driver::Until(std::string_view scene) {
   constexpr int kPatience = 30 * kFramesPerSecond;
-  const auto isSetUp = [&] { return Scenes::ActiveName() == scene && (!Root::Current() || Root::Current()->IsGameSetup()); };
+  const auto isSetUp = [&] {
+    return Scenes::ActiveName() == scene && (!Root::Current() || Root::Current()->IsGameSetup());
+  };
   for (int waited = 0; !isSetUp(); ++waited) {
     if (waited == kPatience) Fail("the scene is still {}", Scenes::ActiveName());
     Frames(1);

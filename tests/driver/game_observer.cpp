@@ -12,7 +12,8 @@ GameObserver::GameObserver()
     : logListener_([this](const Log::Line& line) {
         if (line.level != Log::Level::Info) gathered_.log.push_back(line.message);
       }) {
-  SimplyAudio::EffectStarted.Subscribe(*this, [this](const SAEffect& effect) { gathered_.sounds.push_back(effect.Name()); });
+  SimplyAudio::EffectStarted.Subscribe(*this,
+                                       [this](const SAEffect& effect) { gathered_.sounds.push_back(effect.Name()); });
 }
 
 void GameObserver::ChooseWorld(int64_t /*id*/) {}

@@ -16,13 +16,23 @@ namespace {
 
 constexpr int kFramesBetweenNetworkChecks = 600;
 
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_APPLICATION, Key::Menu},
-    {SDLK_MENU, Key::Menu},     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_SPACE, Key::Space},
-    {SDLK_LALT, Key::LeftAlt},  {SDLK_LSHIFT, Key::Shift},   {SDLK_LCTRL, Key::LeftControl},
-    {SDLK_RSHIFT, Key::Shift},  {SDLK_c, Key::C},            {SDLK_h, Key::H},
-    {SDLK_q, Key::Q},           {SDLK_s, Key::S}};
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_AC_BACK, Key::Escape},
+                                                 {SDLK_APPLICATION, Key::Menu},
+                                                 {SDLK_MENU, Key::Menu},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_LALT, Key::LeftAlt},
+                                                 {SDLK_LSHIFT, Key::Shift},
+                                                 {SDLK_LCTRL, Key::LeftControl},
+                                                 {SDLK_RSHIFT, Key::Shift},
+                                                 {SDLK_c, Key::C},
+                                                 {SDLK_h, Key::H},
+                                                 {SDLK_q, Key::Q},
+                                                 {SDLK_s, Key::S}};
 
 fs::path FolderFrom(const char* variable, const fs::path& fallback) {
   const char* value = std::getenv(variable);
@@ -90,7 +100,8 @@ void DesktopHost::RunFrames() {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
     const Time::Reading reading = ReadClocks();
     if (!engine_.IsPaused()) {
-      if (Time::FrameCount() % kFramesBetweenNetworkChecks == 0) Network::SetReachability(Network::DetectReachability());
+      if (Time::FrameCount() % kFramesBetweenNetworkChecks == 0)
+        Network::SetReachability(Network::DetectReachability());
       engine_.RunFrame(reading);
       engine_.GetWindow().Present();
     }

@@ -47,9 +47,17 @@ bool Mixer::Open(Output output) {
   if (!device_) return false;
 
   // The limiter is what lets a bomb's worth of pops start together without clipping.
-  constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        ALC_HRTF_SOFT,        ALC_FALSE,
-                                    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                    ALC_FREQUENCY,            kFrequency,      0};
+  constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,
+                                    ALC_TRUE,
+                                    ALC_HRTF_SOFT,
+                                    ALC_FALSE,
+                                    ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_STEREO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_SHORT_SOFT,
+                                    ALC_FREQUENCY,
+                                    kFrequency,
+                                    0};
   context_ = alcCreateContext(device_, kAttributes);
   if (context_ && alcMakeContextCurrent(context_)) return true;
   alcCloseDevice(device_);

@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-
 namespace kelmo {
 
 class AudioClip;
