@@ -13,7 +13,7 @@ class Mesh;
 
 // The decoration that grows on a jelly whose top is open.
 struct TopgrowthBlueprint : Blueprint {
-  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<const Mesh> mesh;
 };
 
 // What a kind of jelly looks like and how it behaves.

@@ -1,0 +1,79 @@
+#include "world/rendering/outdoor_sky.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/io/text_table.h"
+#include "engine/models/models.h"
+#include "engine/scene/time.h"
+
+namespace kelmo {
+namespace {
+
+constexpr std::string_view kScenery = "sky/scenery";
+constexpr float kReach = 1.6f;  // No card sticks further out of its square.
+constexpr float kTwinkleSpeed = 1.7f;
+
+// A few numbers in 0..1 that belong to one square, and use up none of the game's own chance.
+class SquareDice {
+ public:
+  SquareDice(int x, int y, uint32_t seed) : state_(x * 0x9E3779B1U ^ y * 0x85EBCA77U ^ seed) {}
+
+  float Roll() {
+    state_ = (state_ ^ (state_ >> 15)) * 0x2C1B3C6DU + 0x297A2D39U;
+    state_ = (state_ ^ (state_ >> 13)) * 0x846CA68BU;
+    return static_cast<float>(state_ >> 8) / (1 << 24);
+  }
+
+ private:
+  uint32_t state_;
+};
+
+}  // namespace
+
+OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
+    : MeshRenderer(std::move(mesh), std::move(material)), sceneryMaterial_(Models::SharedMaterial(kScenery)) {
+  const TextTable table = TextTable::Load("tables/sky.txt");
+  for (const TextTable::Entry& entry : table.Entries()) {
+    Field field{.spacing = entry["spacing"].ToVector2(),
+                .heights = entry["heights"].ToVector2(),
+                .chance = entry["chance"].Float(),
+                .pace = entry["pace"].Float(),
+                .drift = entry.Float("drift", 0),
+                .twinkle = entry.Float("twinkle", 0)};
+    for (const std::string& card : entry["cards"].Words()) field.cards.push_back(Models::CardMesh(kScenery, card));
+    fields_.push_back(std::move(field));
+  }
+}
+
+void OutdoorSky::OnSubmit() {
+  MeshRenderer::OnSubmit();
+  if (const Camera* camera = Camera::Main()) {
+    for (const Field& field : fields_) Strew(field, camera->View());
+  }
+}
+
+void OutdoorSky::Strew(const Field& field, const Rect& view) const {
+  // What is far away shrinks less than the world when the camera zooms out.
+  const float magnify = field.pace < 1 ? kCloseZoom / SharedMaterial()->GetFloat("_Zoom") : 1;
+  const Vector2 center = view.Center() * field.pace - Vector2(field.drift * Time::Now(), field.heights.x);
+  const Vector2 extent = view.Size() / (2 * magnify) + kReach;
+  const glm::ivec2 first = glm::floor((center - extent) / field.spacing);
+  const glm::ivec2 last = glm::floor((center + extent) / field.spacing);
+  const int rows = FloorToInt((field.heights.y - field.heights.x) / field.spacing.y);
+  const float depth = Camera::Main()->Object().Position().z + Camera::Main()->farClip - 1;
+
+  for (int y = std::max(first.y, 0); y <= std::min(last.y, rows - 1); ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      SquareDice dice(x, y, &field - fields_.data());
+      if (dice.Roll() > field.chance) continue;
+      const Mesh& card = *field.cards[static_cast<size_t>(dice.Roll() * static_cast<float>(field.cards.size()))];
+      const Vector2 within = Vector2{dice.Roll(), dice.Roll()} * 0.6f + 0.2f;
+      const Vector2 place = view.Center() + ((Vector2(x, y) + within) * field.spacing - center) * magnify;
+      const float pulse = 1 + field.twinkle * std::sin(Time::Now() * kTwinkleSpeed + dice.Roll() * 2 * kPi);
+      const float size = Lerp(0.8f, 1.1f, dice.Roll()) * pulse * magnify;
+      Graphics::Draw(card, Compose({place, depth}, {}, Vector3(size)), *sceneryMaterial_);
+    }
+  }
+}
+
+}  // namespace kelmo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/graphics/mesh_renderer.h"
+
+namespace kelmo {
+
+// The sky quad of the outdoor realm. Its shader paints the air, the hills and the earth; over that it strews clouds,
+// stars and buried things, the same ones at the same places every time.
+class OutdoorSky final : public MeshRenderer {
+ public:
+  // "_Zoom" at the close zoom, where the backdrop has the size it was drawn at.
+  static constexpr float kCloseZoom = 1.5f;
+
+  OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
+
+ private:
+  // Things of one sort, at most one to each square of a grid that lies in the backdrop.
+  struct Field {
+    std::vector<std::shared_ptr<const Mesh>> cards;
+    Vector2 spacing;
+    Vector2 heights;  // From where to where, in the backdrop.
+    float chance;
+    float pace;  // How fast it passes when the camera moves: 1 like the world, 0 not at all.
+    float drift;
+    float twinkle;
+  };
+
+  void OnSubmit() override;
+  void Strew(const Field& field, const Rect& view) const;
+
+  std::vector<Field> fields_;
+  std::shared_ptr<const Material> sceneryMaterial_;
+};
+
+}  // namespace kelmo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+// Keeps a small square picture of the game view, for the world's cell in the menu.
+namespace kelmo::ScreenshotManager {
+
+inline constexpr int kSize = 256;
+
+void Init();
+void Destroy();
+
+// Draws the picture anew. It stays on the GPU until it is saved.
+void TakeScreenshot();
+
+// Writes a PNG. Before the first picture of a scene it leaves the file alone, and a failure is only logged: neither
+// may keep the player from leaving.
+void SaveScreenshot(const std::filesystem::path& path);
+
+}  // namespace kelmo::ScreenshotManager
