@@ -114,13 +114,13 @@ vec3 Body() {
 #elif defined(DANCE)
   // The light goes round the four lamps; the ground between them has too little green to catch it.
   float lit = dot(sign(point - 0.5), vBeat) * smoothstep(0.3, 0.5, body.g) * smoothstep(0.17, 0.19, length(point - 0.5));
-  body = mix(body, vec3(step(0.0, lit)), abs(lit) * 0.2 + max(lit, 0.0) * 0.15);
+  body = mix(body, vec3(1.0), max(lit, 0.0) * 0.5);
 #endif
   return body;
 }
 
 #ifdef EDGE
-const float kRadius = 0.27;              // Of the corners, in cells.
+const float kRadius = 0.3;               // Of the corners, in cells.
 const float kRimShare = 2.0 * kRadius;   // Of the way from a cell's middle to its side.
 const vec2 kLight = vec2(-0.45, 0.893);
 
@@ -137,30 +137,33 @@ void main() {
   vec2 swell = vLean + fan * max(1.0 - cornerDistance, 0.0);
   vec2 rim = (vLean - clamp(vLean, kRimShare - 1.0, 1.0 - kRimShare) + fan * max(kRimShare - cornerDistance, 0.0)) /
              kRimShare;
-  float out1 = length(rim);
-  float out2 = out1 * out1;
+  float outward = length(rim);
+  float outward2 = outward * outward;
 
+  // Dark all round where the eye looks through more of it, darkest below; and the light that comes in at the top
+  // gathers again just above the lower rim, as in a wine gum.
   vec3 body = Body();
-  vec3 shade = body * (0.36 + 0.48 * body) * vec3(1.0, 0.95, 1.06);
-  vec3 glow = body * (1.9 - 0.9 * body);
+  vec3 shade = body * (0.34 + 0.48 * body) * vec3(1.0, 0.95, 1.08);
+  vec3 glow = body * (2.0 - body);
   float lit = dot(swell, kLight);
-  float under = max(-rim.y, 0.0);
-  float shadow = min(smoothstep(0.0, 0.85, under) * 0.72 + out2 * out2 * (0.42 - 0.26 * dot(rim, kLight)) + max(-lit, 0.0) * 0.14, 1.0);
-  body = mix(mix(body, glow, max(lit, 0.0) * abs(lit) * 0.55), shade, shadow);
+  float rimLit = dot(rim, kLight);
+  float shadow = outward2 * (0.52 - 0.3 * rimLit) + max(-rim.y, 0.0) * 0.3;
+  float gathered = max(-lit, 0.0) * max(1.0 - 1.6 * outward, 0.0);
+  body = mix(mix(body, glow, max(lit, 0.0) * lit * 0.9 + gathered * gathered * 1.7), shade, min(shadow, 1.0));
 
   // The gleam runs along whatever faces the light, and tapers where the outline turns away.
-  float facing = dot(rim, kLight) / (out1 + 1e-4);
+  float facing = rimLit / (outward + 1e-4);
 #ifdef WATER
   float wave = fract(2.0 * vCell.x + vRipple) - 0.5;
-  float middle = 0.6 + 1.6 * wave * (1.0 - 2.0 * abs(wave)) * max(rim.y, 0.0) / (out1 + 1e-4);
+  float middle = 0.6 + 1.6 * wave * (1.0 - 2.0 * abs(wave)) * max(rim.y, 0.0) / (outward + 1e-4);
 #else
-  const float middle = 0.56;
+  const float middle = 0.54;
 #endif
-  float gleam = Inside(0.2 * smoothstep(0.3, 0.95, facing) - 0.08 - abs(out1 - middle)) * 0.62;
+  float gleam = Inside(0.22 * smoothstep(0.2, 0.95, facing) - 0.09 - abs(outward - middle)) * (0.3 + 0.7 * outward);
 
   // The outline is drawn a little wide, so that no light shows between two bodies that touch.
-  float coverage = Inside(1.0 - out1 + 0.35 / (kRadius * _PixelsPerUnit));
-  float opacity = mix(_Opacity, 1.0, min(out2 * 0.6, 1.0));
+  float coverage = Inside(1.0 - outward + 0.35 / (kRadius * _PixelsPerUnit));
+  float opacity = mix(_Opacity, 1.0, min(outward2 * 0.6, 1.0));
   pixel = mix(vec4(body, 1.0) * opacity, vec4(1.0), gleam) * coverage;
 }
 #else

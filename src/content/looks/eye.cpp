@@ -6,8 +6,8 @@
 namespace kelmo {
 namespace {
 
-constexpr float kBallRadius = 0.25f;
-constexpr float kLidRadius = 0.265f;
+constexpr float kBallRadius = 0.275f;
+constexpr float kLidRadius = 0.285f;
 
 // A piece of a ball's skin, within some angle of an axis.
 struct Cap {

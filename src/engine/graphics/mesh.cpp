@@ -68,9 +68,11 @@ std::span<Vertex> Mesh::Append(const Mesh& other, const Matrix4& transform) {
   const size_t firstIndex = triangles_.size();
   const std::span<Vertex> added = AppendAsItIs(other);
   const glm::mat3 axes(transform);
+  // Normals are only turned: a squashed jelly takes its outline from them, and that must squash with it.
+  const glm::mat3 turn(Normalized(axes[0]), Normalized(axes[1]), Normalized(axes[2]));
   for (Vertex& vertex : added) {
     vertex.position = axes * vertex.position + Vector3(transform[3]);
-    vertex.normal = Normalized(axes * vertex.normal);
+    vertex.normal = turn * vertex.normal;
   }
   if (glm::determinant(axes) < 0) {
     for (size_t i = firstIndex; i + 2 < triangles_.size(); i += 3) std::swap(triangles_[i + 1], triangles_[i + 2]);

@@ -19,6 +19,10 @@ void MeshRenderer::SortBy(const SceneObject& ancestor, float depth) {
   sortDepth_ = depth;
 }
 
+float MeshRenderer::DepthFrom(const SceneObject& anchor, float depth) const {
+  return anchor.LocalToWorld()[2].z * depth;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
   return (mesh_ ? mesh_->LocalBounds() : Bounds()).Transformed(Object().LocalToWorld());
 }
@@ -29,10 +33,9 @@ void MeshRenderer::OnSubmit() {
 
   std::optional<float> depth;
   if (sortAnchor_) {
-    depth = sortAnchor_->TransformPoint({0, 0, sortDepth_}).z;
     // A flattened figure keeps the order of its cards about its new depth.
-    if (const Vector4* fixedZ = material_->FindVector(Renderer::kFixedZ))
-      *depth += fixedZ->x - sortAnchor_->Position().z;
+    const Vector4* fixedZ = material_->FindVector(Renderer::kFixedZ);
+    depth = (fixedZ ? fixedZ->x : sortAnchor_->Position().z) + DepthFrom(*sortAnchor_, sortDepth_);
   }
   renderer.Add(*mesh_, Object().LocalToWorld(), *material_, Object().GetLayer(), depth);
 }

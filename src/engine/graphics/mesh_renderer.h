@@ -35,6 +35,9 @@ class MeshRenderer : public Component {
   void OnSubmit() override;
 
  private:
+  // How far behind its SortBy ancestor it is sorted.
+  virtual float DepthFrom(const SceneObject& anchor, float depth) const;
+
   std::shared_ptr<const Mesh> mesh_;
   std::shared_ptr<Material> material_;
   bool ownsMaterial_ = false;

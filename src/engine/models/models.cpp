@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/text_table.h"
 
@@ -15,27 +14,16 @@ namespace {
 // is its own mirror image and not its insides.
 class CardRenderer final : public MeshRenderer {
  public:
-  CardRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material, const SceneObject& root,
-               float depth)
-      : MeshRenderer(std::move(mesh), std::move(material)), root_(&root), depth_(depth) {}
+  using MeshRenderer::MeshRenderer;
 
  private:
-  void OnSubmit() override {
-    if (!GetMesh() || !SharedMaterial()) return;
-    Graphics::Draw(*GetMesh(), Object().LocalToWorld(), *SharedMaterial(), Object().GetLayer(), SortDepth());
-  }
-
-  float SortDepth() const {
-    float depth = depth_;
-    const SceneObject* joint = &Object();
-    for (; joint != root_ && joint->Parent(); joint = joint->Parent()) {
+  float DepthFrom(const SceneObject& root, float depth) const override {
+    for (const SceneObject* joint = &Object(); joint != &root; joint = joint->Parent()) {
+      if (!joint->Parent()) return depth + joint->Position().z - root.Position().z;  // It was taken off its model.
       depth += joint->LocalPosition().z * joint->Parent()->LocalToWorld()[2].z;
     }
-    return depth + joint->Position().z;
+    return depth;
   }
-
-  Handle<const SceneObject> root_;
-  float depth_;
 };
 
 std::shared_ptr<const Mesh> ReadCard(const TextTable::Entry& entry) {
@@ -118,7 +106,7 @@ class BakedModel {
 
  private:
   void Fill(const Part& part, SceneObject& object, const SceneObject& root) {
-    if (part.card) object.Add<CardRenderer>(part.card, SharedMaterial(), root, part.depth);
+    if (part.card) object.Add<CardRenderer>(part.card, SharedMaterial()).SortBy(root, part.depth);
     for (const Part& child : parts_) {
       if (child.parent != &part - parts_.data()) continue;
       SceneObject& joint = object.AddChild(child.name, child.position);

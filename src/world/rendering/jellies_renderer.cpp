@@ -22,7 +22,7 @@ constexpr float OpacityOf(JellyRenderType type) {
   using enum JellyRenderType;
   switch (type) {
     case MAGIC_ALPHA:
-      return 0.55f;
+      return 0.62f;
     case WATER:
       return 0.7f;
     case ALPHA:
