@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/sound/audio_source.h"
+#include "framework/persistence/game_state.h"
 #include "world/audio/simply_audio.h"
 
 namespace kelmo {
@@ -16,7 +17,7 @@ GameObserver::GameObserver()
                                        [this](const SAEffect& effect) { gathered_.sounds.push_back(effect.Name()); });
 }
 
-void GameObserver::ChooseWorld(int64_t /*id*/) {}
+void GameObserver::ChooseWorld(int64_t id) { GameState::PrepareLoadWorld(id); }
 
 GameReport GameObserver::Report() {
   GameReport report = std::exchange(gathered_, {});

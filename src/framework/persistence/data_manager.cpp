@@ -1,0 +1,204 @@
+#include "framework/persistence/data_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/graphics/texture.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "framework/persistence/file_paths.h"
+#include "framework/persistence/inventory_manager_io.h"
+#include "framework/persistence/save_file.h"
+#include "framework/persistence/section_io.h"
+#include "framework/persistence/world_io.h"
+#include "framework/persistence/world_pack.h"
+#include "interface/inventory/inventory_manager.h"
+#include "world/jellies.h"
+#include "world/model/world.h"
+#include "world/rendering/screenshot_manager.h"
+
+namespace kelmo::DataManager {
+namespace {
+
+namespace fs = std::filesystem;
+using SaveFile::ReadFromCompressedFile;
+using SaveFile::WriteToCompressedFile;
+
+// A directory to work in, which is gone again however the work ends.
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(fs::path path) : path_(std::move(path)) { fs::remove_all(path_); }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+fs::path SectionPath(std::int64_t worldId, int realmId, Vector2i columnRow) {
+  return FilePaths::SectionBasePath(worldId, realmId) / SectionIO::FileNameForColumnRow(columnRow);
+}
+
+// Only a name that the id would give again is a world's.
+std::optional<std::int64_t> IdFromName(const std::string& name) {
+  std::int64_t id = 0;
+  std::from_chars(name.data(), name.data() + name.size(), id);
+  return std::to_string(id) == name ? std::optional(id) : std::nullopt;
+}
+
+bool CopyFile(const fs::path& source, const fs::path& destination) {
+  const std::optional<Bytes> content = ReadFile(source);
+  return content && ReplaceFile(destination, *content);
+}
+
+void DirectoryCopy(const fs::path& source, const fs::path& destination) {
+  if (!fs::is_directory(source))
+    throw std::runtime_error("Source directory does not exist or could not be found: " + source.native());
+  fs::create_directories(destination);
+  for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+    const fs::path copy = destination / entry.path().filename();
+    if (entry.is_directory())
+      DirectoryCopy(entry.path(), copy);
+    else if (!CopyFile(entry.path(), copy))
+      throw std::runtime_error("Failed to copy " + entry.path().native());
+  }
+}
+
+// The copy gets its name last, so that half a world is never listed.
+void MakeWorldFromDirectory(std::int64_t id, const fs::path& source) {
+  const ScratchDirectory copy(FilePaths::WorldBasePath(id).native() + ".tmp");
+  DirectoryCopy(source, copy.Path());
+  fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
+
+  const std::unique_ptr<World> world = LoadWorld(id);
+  if (!world) {
+    RemoveWorld(id);
+    throw DamagedData("There is no readable world in " + source.native());
+  }
+  SaveWorld(*world);
+}
+
+}  // namespace
+
+bool SaveWorld(World& world) {
+  if (!WriteToCompressedFile(FilePaths::WorldDataPath(world.Id()),
+                             [&](ByteWriter& writer) { WorldIO::Write(world, writer); }))
+    return false;
+  CopyDefaultScreenshotToWorld(world.Id());
+  return true;
+}
+
+std::unique_ptr<World> LoadWorld(std::int64_t id) {
+  InventoryManager discarded;
+  InventoryManager& inventory = Jellies::Instance() ? Jellies::InventoryManager() : discarded;
+  std::unique_ptr<World> loaded;
+  ReadFromCompressedFile(FilePaths::WorldDataPath(id), [&](ByteReader& reader) {
+    auto world = std::make_unique<World>();
+    WorldIO::Read(*world, reader, inventory);
+    // A copied world's record still names the world it came from, and every save path follows from this.
+    world->CreatedTimestamp = id;
+    loaded = std::move(world);
+  });
+  return loaded;
+}
+
+bool SaveSection(std::int64_t worldId, int realmId, const SectionRecord& section) {
+  return WriteToCompressedFile(SectionPath(worldId, realmId, section.columnRow),
+                               [&](ByteWriter& writer) { SectionIO::Write(section, writer); });
+}
+
+LoadedSection LoadSection(std::int64_t worldId, int realmId, Vector2i columnRow) {
+  std::unique_ptr<SectionRecord> loaded;
+  const auto result = ReadFromCompressedFile(SectionPath(worldId, realmId, columnRow), [&](ByteReader& reader) {
+    auto section = std::make_unique<SectionRecord>(SectionIO::Read(reader));
+    if (section->columnRow != columnRow) throw DamagedData("it holds another section");
+    loaded = std::move(section);
+  });
+  return {std::move(loaded), result.corruptData};
+}
+
+bool SaveInventory(const InventoryManager& inventory) {
+  return WriteToCompressedFile(FilePaths::InventoryPath(),
+                               [&](ByteWriter& writer) { InventoryManagerIO::Write(inventory, writer); });
+}
+
+std::unique_ptr<InventoryManager> LoadInventory() {
+  auto inventory = std::make_unique<InventoryManager>();
+  const auto read = [&](ByteReader& reader) { InventoryManagerIO::Read(*inventory, reader); };
+  return ReadFromCompressedFile(FilePaths::InventoryPath(), read).loaded ? std::move(inventory) : nullptr;
+}
+
+bool SaveApplicationData(const ApplicationData& data) {
+  return WriteToCompressedFile(FilePaths::ApplicationDataPath(),
+                               [&](ByteWriter& writer) { ApplicationDataIO::Write(data, writer); });
+}
+
+std::optional<ApplicationData> LoadApplicationData() {
+  std::optional<ApplicationData> data;
+  ReadFromCompressedFile(FilePaths::ApplicationDataPath(),
+                         [&](ByteReader& reader) { data = ApplicationDataIO::Read(reader); });
+  return data;
+}
+
+void SaveWorldScreenshot(const World& world) {
+  ScreenshotManager::SaveScreenshot(FilePaths::WorldScreenshotPath(world.Id()));
+}
+
+std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
+  constexpr std::int64_t kMostPixels = 2048L * 2048;  // A downloaded world can bring any picture.
+  const std::optional<Bytes> file = ReadFile(FilePaths::WorldScreenshotPath(id));
+  std::optional<Image> image = file ? Image::Decode(*file, kMostPixels) : std::nullopt;
+  return image ? std::make_shared<Texture>(*std::move(image)) : nullptr;
+}
+
+void CopyDefaultScreenshotToWorld(std::int64_t id) {
+  const fs::path screenshot = FilePaths::WorldScreenshotPath(id);
+  if (std::error_code error; !fs::exists(screenshot, error)) CopyFile(FilePaths::DefaultScreenshotPath(), screenshot);
+}
+
+std::vector<WorldMetadata> ListWorlds() {
+  std::vector<WorldMetadata> worlds;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FilePaths::WorldsPath(), error))
+    if (const auto id = IdFromName(entry.path().filename()); id && entry.is_directory(error)) worlds.push_back({*id});
+  std::ranges::sort(worlds, std::greater(), &WorldMetadata::Id);
+  return worlds;
+}
+
+void RemoveWorld(std::int64_t id) { fs::remove_all(FilePaths::WorldBasePath(id)); }
+
+std::int64_t NewWorldFromPremade(std::string_view premadeName) {
+  const fs::path premadePath = FilePaths::PremadeWorldPath(premadeName);
+  Log::Info("premadePath: {}", premadePath.native());
+  try {
+    const std::int64_t id = World::NewId();
+    MakeWorldFromDirectory(id, premadePath);
+    return id;
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+    return 0;
+  }
+}
+
+std::int64_t NewWorldFromCompressedData(std::span<const std::uint8_t> pack) {
+  const std::int64_t id = World::NewId();
+  const ScratchDirectory unpacked(FilePaths::TemporaryWorldPath(id));
+  ByteReader reader(pack);
+  WorldPack::RecursivelyUnpackFiles(unpacked.Path(), reader);
+  MakeWorldFromDirectory(id, unpacked.Path());
+  return id;
+}
+
+void SaveMyKelmoWorld(const fs::path& path, std::int64_t id) {
+  ByteWriter writer;
+  WorldPack::RecursivelyPackFiles(FilePaths::WorldBasePath(id), writer);
+  if (!ReplaceFile(path, writer.Bytes())) throw std::runtime_error("Failed to write " + path.native());
+}
+
+}  // namespace kelmo::DataManager

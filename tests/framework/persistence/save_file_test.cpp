@@ -1,0 +1,152 @@
+#include "framework/persistence/save_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "support/data_folder.h"
+#include "support/records.h"
+
+namespace {
+
+// The system calls that a save is made of, counted down to the one that goes wrong.
+struct Sabotage {
+  int stepsLeft = -1;
+  bool fatal = false;
+
+  bool Strikes() {
+    if (stepsLeft < 0 || stepsLeft-- > 0) return false;
+    if (fatal) raise(SIGKILL);
+    errno = EIO;
+    return true;
+  }
+} sabotage;
+
+}  // namespace
+
+// These two take the place of the C library's in the test program.
+extern "C" int fsync(int fd) { return sabotage.Strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, fd)); }
+
+extern "C" int rename(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
+  return sabotage.Strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace kelmo {
+namespace {
+
+namespace fs = std::filesystem;
+using Records::Record;
+
+class SaveFileTest : public testing::Test {
+ protected:
+  bool Save(std::int64_t value) const {
+    return SaveFile::WriteToCompressedFile(path, [&](ByteWriter& writer) { writer.WriteInt64(value); });
+  }
+
+  std::optional<std::int64_t> Load() {
+    std::optional<std::int64_t> value;
+    corrupt =
+        SaveFile::ReadFromCompressedFile(path, [&](ByteReader& reader) { value = reader.ReadInt64(); }).corruptData;
+    return value;
+  }
+
+  // Saves 3 over 2 in a child process. Whether it said that it had saved; nothing when it was killed.
+  std::optional<bool> SaveInChild(const std::function<void()>& prepare) {
+    EXPECT_TRUE(Save(1) && Save(2));
+    if (fork() == 0) {
+      prepare();
+      _exit(Save(3) ? 0 : 1);
+    }
+    int status = 0;
+    wait(&status);
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status) == 0) : std::nullopt;
+  }
+
+  DataFolder folder;
+  fs::path path = folder.Path() / "deep/down/record";
+  fs::path backup = folder.Path() / "deep/down/record.bak";
+  bool corrupt = false;
+};
+
+TEST_F(SaveFileTest, IsARawBlockWithThePreviousOneBesideIt) {
+  EXPECT_EQ(Load(), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+
+  Save(1);
+  EXPECT_EQ(fs::file_size(backup), 0U);
+  Save(2);
+  EXPECT_EQ(Records::Stored(path), Record(2LL));
+  EXPECT_EQ(Records::Stored(backup), Record(1LL));
+}
+
+TEST_F(SaveFileTest, ADamagedFileGivesWayToItsBackupAndNeverReplacesIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    bool corrupt;
+  };
+  for (const Case& each : {
+           Case{"missing", [&] { fs::remove(path); }, false},
+           Case{"empty", [&] { fs::resize_file(path, 0); }, true},
+           Case{"cut", [&] { fs::resize_file(path, 3); }, true},
+           Case{"too long", [&] { fs::resize_file(path, SaveFile::kMaxSize + 1); }, true},
+           Case{"short record", [&] { Records::Store(path, Record(2)); }, true},
+           Case{"record too long", [&] { Records::Store(path, Bytes(SaveFile::kMaxSize + 1)); }, true},
+       }) {
+    SCOPED_TRACE(each.name);
+    Save(1);
+    Save(2);
+    each.damage();
+    EXPECT_EQ(Load(), 1);
+    EXPECT_EQ(corrupt, each.corrupt);
+
+    EXPECT_TRUE(Save(3));
+    EXPECT_EQ(Load(), 3);
+    EXPECT_EQ(Records::Stored(backup), Record(1LL));
+  }
+}
+
+TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
+  Save(1);
+  Bytes noise(SaveFile::kMaxSize);
+  std::ranges::generate(noise, std::mt19937());
+  EXPECT_FALSE(SaveFile::WriteToCompressedFile(path, [&](ByteWriter& writer) { writer.WriteBytes(noise); }));
+  EXPECT_EQ(Records::Stored(path), Record(1LL));
+}
+
+TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheOldRecordOrTheNew) {
+  std::vector<std::function<void()>> mishaps;
+  for (bool fatal : {false, true}) {
+    // The disk fills up after each byte in turn.
+    for (rlim_t room = 0; room < 9; ++room) {
+      mishaps.emplace_back([=] {
+        std::signal(SIGXFSZ, fatal ? [](int) { raise(SIGKILL); } : SIG_IGN);
+        close(STDERR_FILENO);  // It may be a file too.
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_FSIZE, &limit);
+      });
+    }
+    // The sync, and the two renames.
+    for (int step = 0; step < 3; ++step) mishaps.emplace_back([=] { sabotage = {step, fatal}; });
+  }
+
+  int kills = 0;
+  for (std::size_t i = 0; i < mishaps.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::optional<bool> saved = SaveInChild(mishaps[i]);
+    kills += saved ? 0 : 1;
+    EXPECT_EQ(Load(), saved.value_or(false) ? 3 : 2);
+    EXPECT_TRUE(Save(4));
+    EXPECT_EQ(Load(), 4);
+  }
+  EXPECT_EQ(kills, std::ssize(mishaps) / 2);
+}
+
+}  // namespace
+}  // namespace kelmo
