@@ -15,6 +15,7 @@ class Curve;
 class JellyObject;
 class ParticleSystem;
 class SAEffect;
+struct AnimationEvent;
 
 // Shows one object and lets it answer the player: it is dragged and snaps onto the grid, wobbles when tapped, and
 // plays its trigger. The kinds of object derive from it, and call its Tick first in their own.
@@ -75,7 +76,6 @@ class JObjectView : public MasterBehaviour {
 
  protected:
   void Init() override;
-  bool OnMessage(std::string_view method, std::string_view text) override;
 
   bool IsOn() const;
   // Also puts back a view that was in the middle of a wobble.
@@ -98,6 +98,7 @@ class JObjectView : public MasterBehaviour {
   void React(bool trigger);
   void Trigger();
   void UpdateLoopingParticles();
+  void OnClipEvent(const AnimationEvent& event) const;
   Routine AnimateScale(const Curve* curve, float duration, float startScale, float targetScale);
 
   std::shared_ptr<JellyObject> rootObject_;
