@@ -5,6 +5,7 @@
 #include "content/catalog.h"
 #include "engine/io/config.h"
 #include "engine/scene/scenes.h"
+#include "framework/persistence/game_state.h"
 
 namespace kelmo {
 
@@ -12,6 +13,8 @@ Application::Application(const std::filesystem::path& configFile) {
   Config::Load(configFile);
   RegisterContent();
 }
+
+Application::~Application() { GameState::Reset(); }
 
 void Application::Start(std::string_view scene) {
   if (!Scenes::Exists(scene)) throw std::runtime_error(fmt::format("There is no scene named {}.", scene));

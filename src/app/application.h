@@ -12,6 +12,9 @@ class Application {
   static constexpr std::string_view kAlbumName = "Vimo Kelmo";
 
   explicit Application(const std::filesystem::path& configFile);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
 
   // The scene begins with the next frame. Throws if there is none of that name.
   static void Start(std::string_view scene = kFirstScene);

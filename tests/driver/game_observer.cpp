@@ -1,13 +1,33 @@
 #include "driver/game_observer.h"
 
+#include "characters/character/jcharacter_controller.h"
+#include "characters/character/jcharacter_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/sound/audio_source.h"
 #include "framework/persistence/game_state.h"
+#include "interface/gui/gui_manager.h"
 #include "world/audio/simply_audio.h"
+#include "world/jellies.h"
+#include "world/model/world.h"
 
 namespace kelmo {
+namespace {
+
+void ReportWorld(GameReport& report) {
+  report.world = Jellies::CurrentWorld().Id();
+  report.realm = Jellies::CurrentWorld().CurrentRealmId();
+  if (const auto* mode = Jellies::GuiManager().CurrentMode()) report.mode = mode->Name();
+  for (const JCharacterController* character : Jellies::CharacterManager().CharacterControllers) {
+    if (!character) continue;
+    const Vector2 position = character->Position();
+    report.characters.push_back(
+        {character->Data().CharacterID, position.x, position.y, std::string(ToString(character->State()))});
+  }
+}
+
+}  // namespace
 
 GameObserver::GameObserver()
     : logListener_([this](const Log::Line& line) {
@@ -28,6 +48,7 @@ GameReport GameObserver::Report() {
     const Vector3 position = camera->Object().Position();
     report.camera = {position.x, position.y, 1 / camera->Projection()[0][0]};
   }
+  if (Jellies::Instance() && Jellies::Instance()->IsGameSetup()) ReportWorld(report);
   return report;
 }
 

@@ -1,0 +1,137 @@
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/file_paths.h"
+#include "support/world_play.h"
+#include "world/model/section_default.h"
+
+namespace kelmo {
+namespace {
+
+namespace fs = std::filesystem;
+using enum JellyType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Saving : public WorldPlay {
+ protected:
+  static fs::path SectionFile() { return FilePaths::SectionBasePath(1, 1) / "s_0_0"; }
+
+  // What a cell of the section at the origin holds on disk.
+  static Jelly OnDisk(int x, int y) {
+    const auto loaded = DataManager::LoadSection(1, 1, {0, 0});
+    return Jelly(loaded.record ? loaded.record->cells.at(x + y * kSectionSize.X) : 0);
+  }
+
+  void LookAt(Vector2 position) {
+    View().SetCurrentPosition(position);
+    Do("frames 2");
+  }
+};
+
+TEST_F(Saving, AnEditIsOnDiskWithinFiveSecondsAndAtEveryWayOut) {
+  const std::vector<std::function<void()>> ways = {
+      [&] { Do("wait 5.1"); },
+      [&] { Do("pause; resume"); },
+      [&] {
+        LookAt({200, 0});
+      },
+      [&] {
+        Jellies::Instance()->SwitchRealm();
+        Close();
+      },
+  };
+  for (int way = 0; way < std::ssize(ways); ++way) {
+    Paint(Red, static_cast<float>(way) * 2, 5);
+    EXPECT_EQ(OnDisk(way * 2, 5), Jelly());
+    ways[way]();
+    EXPECT_EQ(OnDisk(way * 2, 5), Jelly(Red)) << way;
+  }
+
+  OpenWorld();
+  Paint(Yellow, 1, 7);
+  Close();
+  EXPECT_EQ(OnDisk(1, 7), Jelly(Yellow));
+  EXPECT_FALSE(fs::exists(FilePaths::SectionBasePath(1, 1) / "s_0_-1")) << "an untouched section needs no file";
+}
+
+TEST_F(Saving, EveryKindAndEveryObjectSurvivesARestart) {
+  for (int kind = 1; kind < 16; ++kind) Paint(static_cast<JellyType>(kind), static_cast<float>(kind), 28);
+  // The largest objects need room, so they spread over two sections.
+  std::vector<JObjectType> types;
+  for (int i = 0; i < kJObjectTypeCount; ++i) {
+    const Vector2i cell(32 + i / 5 * 4 + 2, i % 5 * 6);
+    types.push_back(Place(JObjectType{i + 1}, cell.ToVector2().x, cell.ToVector2().y)->Type());
+  }
+
+  OpenWorld();
+  for (int kind = 1; kind < 16; ++kind)
+    EXPECT_EQ(At(static_cast<float>(kind), 28), Jelly(static_cast<JellyType>(kind)));
+  std::vector<JObjectType> loaded = ObjectsNear(32, 0);
+  std::ranges::copy(ObjectsNear(64, 0), std::back_inserter(loaded));
+  EXPECT_EQ(loaded, types);
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+TEST_F(Saving, ASectionThatCannotBeWrittenIsKeptUntilItCanBe) {
+  const fs::path obstacle = FilePaths::RealmBasePath(1, 1);
+  ASSERT_TRUE(ReplaceFile(obstacle, {}));
+  Paint(Red, 5, 5);
+  LookAt({200, 0});
+  Do("wait 1");
+  EXPECT_THAT(State().log, ElementsAre(HasSubstr("Failed to write")));
+
+  fs::remove(obstacle);
+  const int loaded = Jellies::CurrentRealm().SectionManager().LoadedCount();
+  Do("wait 5");
+  EXPECT_EQ(OnDisk(5, 5), Jelly(Red));
+  EXPECT_EQ(Jellies::CurrentRealm().SectionManager().LoadedCount(), loaded - 1);
+}
+
+TEST_F(Saving, ADamagedSectionComesBackAsItWasAndIsJoinedToItsNeighbours) {
+  Paint(Red, 0, 5);
+  Jellies::SaveData();
+  Paint(Red, -1, 5);
+  Paint(Yellow, 9, 9);
+  Close();
+  fs::resize_file(SectionFile(), 10);
+  fs::resize_file(FilePaths::WorldDataPath(1), 0);
+  fs::resize_file(FilePaths::BackupPathFromPath(FilePaths::WorldDataPath(1)), 0);
+
+  OpenWorld();
+  EXPECT_THAT(State().log, Contains("Repairing corrupt section boundaries"));
+  EXPECT_EQ(At(0, 5), Jelly(Red, JellyConnection::Left));
+  EXPECT_FALSE(At(9, 9));
+  OpenWorld();
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+TEST_F(Saving, AnObjectOfAnUnknownTypeCostsOnlyItself) {
+  Close();
+  SectionRecord section = DefaultSection(true, {0, 0});
+  section.objects = {{JObjectType{500}, {4, 0}}, {JObjectType::Lamp, {5, 0}}};
+  DataManager::SaveSection(1, 1, section);
+  OpenWorld();
+  EXPECT_THAT(ObjectsNear(0, 0), ElementsAre(JObjectType::Lamp));
+}
+
+TEST_F(Saving, ASecondSwitchOrALeaveDuringARealmSwitchIsIgnored) {
+  Place(JObjectType::Door, 4, 0);
+  Jellies::Instance()->SwitchRealm(nullptr, {4.5f, 1, 0});
+  Do("wait 0.4");
+  Jellies::Instance()->SwitchRealm();
+  Jellies::Instance()->LeaveGame();
+  Do("wait 3");
+
+  const GameReport state = State();
+  EXPECT_EQ(state.realm, 2);
+  EXPECT_THAT(state.characters, IsEmpty());
+  EXPECT_THAT(state.log, IsEmpty());
+  EXPECT_NEAR(state.camera->halfWidth, 7, 0.05f);
+  EXPECT_EQ(state.camera->x, 4.5f);
+  EXPECT_EQ(Jellies::CurrentWorld().OutdoorRealm().SectionManager().LoadedCount(), 0);
+  EXPECT_EQ(DataManager::LoadWorld(1)->CurrentRealmId(), 2);
+}
+
+}  // namespace
+}  // namespace kelmo

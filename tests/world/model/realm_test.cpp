@@ -1,0 +1,73 @@
+#include "framework/orders/order_manager.h"
+#include "support/world_play.h"
+
+namespace kelmo {
+namespace {
+
+using enum JObjectType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Behaviour = JObjectBlueprint::CollisionBehaviour;
+
+class RealmTest : public WorldPlay {
+ protected:
+  static JObjectType AnyThatIs(Behaviour behaviour) {
+    const auto all = Jellies::JObjects().GetAllBlueprints();
+    return (*std::ranges::find(all, behaviour, &JObjectBlueprint::ColliderBehaviour))->Type;
+  }
+  static OrderManager& Orders() { return Jellies::CurrentWorld().OrderManager(); }
+};
+
+TEST_F(RealmTest, ObjectsAndJelliesReplaceEachOther) {
+  Place(Flower, 5, -1);
+  EXPECT_FALSE(At(5, -1));
+  Place(Radio, 5, -1);
+  EXPECT_THAT(ObjectsNear(5, -1), ElementsAre(Radio));
+  Paint(JellyType::Red, 5, -1);
+  EXPECT_THAT(ObjectsNear(5, -1), IsEmpty());
+}
+
+TEST_F(RealmTest, ABlockingObjectIsRefusedOnACharacterAndAnyOutsideTheWorld) {
+  Place(AnyThatIs(Behaviour::Blocking), 0, 0);
+  EXPECT_THAT(ObjectsNear(0, 0), IsEmpty());
+  Place(Flower, 1024, 0);
+  EXPECT_THAT(ObjectsNear(1024, 0), IsEmpty());
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+TEST_F(RealmTest, ADoorComesAndGoesWithItsTwin) {
+  const Realm& inside = Jellies::CurrentWorld().InsideRealm();
+  Place(Door, 4, 0);
+  EXPECT_THAT(ObjectsNear(4, 0, inside), ElementsAre(Door));
+
+  // The twin is only on disk now.
+  OpenWorld();
+  EXPECT_TRUE(Jellies::CurrentRealm().DeleteObjectsAtPosition({4.5f, 1.5f}));
+  EXPECT_THAT(ObjectsNear(4, 0, Jellies::CurrentWorld().InsideRealm()), IsEmpty());
+}
+
+TEST_F(RealmTest, ACollectedObjectComesBackOnceTheCharacterHasLeft) {
+  const JObjectType treat = AnyThatIs(Behaviour::Collectible);
+  Place(treat, 2, 0);
+  Do("wait 5.5");
+  EXPECT_THAT(ObjectsNear(2, 0), IsEmpty());
+  EXPECT_EQ(Orders().Count(), 1);
+
+  Character(2).SetPosition({6, 0.1f});
+  Do("frames 2");
+  EXPECT_THAT(ObjectsNear(2, 0), ElementsAre(treat));
+  EXPECT_EQ(Orders().Count(), 0);
+}
+
+TEST_F(RealmTest, AnOrderThatCanNeverSucceedIsReportedOnceAndOneForTheOtherRealmWaits) {
+  Orders().PlaceOrder<SpawnObjectOrder>().Init(JObjectType{500}, 1, {5, 0}, 0);
+  Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 1, {1026, 0}, 0);
+  Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 2, {5, 0}, 0);
+  Do("frames 10");
+  EXPECT_THAT(State().log, ElementsAre(HasSubstr("Could not find blueprint"), HasSubstr("OutsideWorldBoundary")));
+  EXPECT_EQ(Orders().Count(), 1);
+}
+
+}  // namespace
+}  // namespace kelmo
