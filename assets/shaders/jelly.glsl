@@ -149,7 +149,7 @@ void main() {
   float rimLit = dot(rim, kLight);
   float shadow = outward2 * (0.52 - 0.3 * rimLit) + max(-rim.y, 0.0) * 0.3;
   float gathered = max(-lit, 0.0) * max(1.0 - 1.6 * outward, 0.0);
-  body = mix(mix(body, glow, max(lit, 0.0) * lit * 0.9 + gathered * gathered * 1.7), shade, min(shadow, 1.0));
+  body = mix(mix(body, glow, min(max(lit, 0.0) * lit * 0.9, 0.75) + gathered * gathered * 1.7), shade, min(shadow, 1.0));
 
   // The gleam runs along whatever faces the light, and tapers where the outline turns away.
   float facing = rimLit / (outward + 1e-4);
@@ -159,7 +159,7 @@ void main() {
 #else
   const float middle = 0.54;
 #endif
-  float gleam = Inside(0.22 * smoothstep(0.2, 0.95, facing) - 0.09 - abs(outward - middle)) * (0.3 + 0.7 * outward);
+  float gleam = Inside(0.26 * smoothstep(-0.05, 1.05, facing) - 0.125 - abs(outward - middle)) * (0.3 + 0.7 * outward);
 
   // The outline is drawn a little wide, so that no light shows between two bodies that touch.
   float coverage = Inside(1.0 - outward + 0.35 / (kRadius * _PixelsPerUnit));

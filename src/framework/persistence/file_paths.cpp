@@ -22,6 +22,6 @@ path TemporaryWorldPath(std::int64_t id) { return Folders::Current().cache / "wo
 path BackupPathFromPath(const path& file) { return file.native() + ".bak"; }
 
 path PremadeWorldPath(std::string_view name) { return Assets::Root() / "PremadeWorlds" / name; }
-path DefaultScreenshotPath() { return Assets::Root() / "default_screenshot.png"; }
+path DefaultScreenshotPath() { return Assets::Root() / "art" / "default_screenshot.png"; }
 
 }  // namespace kelmo::FilePaths
