@@ -1,0 +1,97 @@
+#include "engine/graphics/camera.h"
+#include "framework/persistence/file_paths.h"
+#include "support/play.h"
+#include "world/camera/game_camera.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_manager.h"
+
+namespace kelmo {
+namespace {
+
+int Difference(Color32 a, Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class JellyPictures : public Play {
+ protected:
+  void SetUp() override { OpenWorld(); }
+
+  void LookAt(Vector2 place) {
+    GameCamera::Instance()->SetCurrentPosition(place);
+    Do("frames 2");
+  }
+
+  Image ShotWithoutEyes() {
+    Jellies::JellyManager().RemoveAllEyes();
+    return Game().Shot();
+  }
+
+  static void Fill(const Jelly& jelly, Vector2i corner, Vector2i size) {
+    for (int i = 0; i < size.Area(); ++i) {
+      const Vector2i cell = corner + Vector2i(i % size.X, i / size.X);
+      Jellies::JellyManager().DropAndGroupJellyAtPosition(jelly, cell.ToVector2(), JellyAnimationFlag::NONE);
+    }
+  }
+
+  static glm::ivec2 PixelOf(Vector2 world) { return Camera::Main()->WorldToScreen({world, 0}); }
+};
+
+// A see-through body across the corner of four sections. Its pattern keeps off the cell borders, so along them the
+// colour may only change as softly as the shading does.
+TEST_F(JellyPictures, OneBodyShowsNoSeamFarFromTheOriginAndBetweenPixels) {
+  constexpr int kSoftStep = 5;
+  LookAt({992, 32});
+  Fill(Jelly(JellyType::Bouncy), {987, 30}, {10, 4});
+  Do("wait 1");
+  for (const float nudge : {0.f, 0.0027f, 0.0055f, 0.3131f}) {
+    LookAt(Vector2(992, 32) + nudge);
+    const Image shot = ShotWithoutEyes();
+    const glm::ivec2 left = PixelOf({987.6f, 32.1f});
+    for (int x = left.x; x < PixelOf({996.4f, 0}).x; ++x) {
+      ASSERT_LE(Difference(shot.At(x, left.y), shot.At(x + 1, left.y)), kSoftStep) << nudge << ", x " << x;
+    }
+    const glm::ivec2 foot = PixelOf({992.1f, 30.6f});
+    for (int y = foot.y; y < PixelOf({0, 33.4f}).y; ++y) {
+      ASSERT_LE(Difference(shot.At(foot.x, y), shot.At(foot.x, y + 1)), kSoftStep) << nudge << ", y " << y;
+    }
+  }
+}
+
+TEST_F(JellyPictures, TheGroundDoesNotFlickerWhileItsNodeBlends) {
+  LookAt({200, -10});
+  const Image before = ShotWithoutEyes();
+  Jellies::JellyManager().PrepareRemoveJellyAtPosition({200, -12});
+  const glm::ivec2 from = PixelOf({202.1f, -10});
+  const glm::ivec2 size = PixelOf({205, -8}) - from;
+  for (int frame = 0; frame < 30; ++frame) {
+    const Image shot = ShotWithoutEyes();
+    for (int i = 0; i < size.x * size.y; i += 7) {
+      const glm::ivec2 at = from + glm::ivec2(i % size.x, i / size.x);
+      ASSERT_LE(Difference(shot.At(at.x, at.y), before.At(at.x, at.y)), 2) << "frame " << frame;
+    }
+  }
+}
+
+TEST_F(JellyPictures, TheThumbnailIsTheWorldUprightWithoutTheInterface) {
+  LookAt({200, 2});
+  Do("pause");
+  const auto file = ReadFile(FilePaths::WorldScreenshotPath(1));
+  ASSERT_TRUE(file);
+  const Image picture = Image::Decode(*file).value();
+  ASSERT_EQ(glm::ivec2(picture.Width(), picture.Height()), glm::ivec2(256));
+  EXPECT_GT(picture.At(128, 250).b, 230);
+  // The scroll ball would be down there.
+  for (int x = 0; x < 256; ++x) ASSERT_LE(Difference(picture.At(x, 8), ToColor32(Rgb(0x63C26B))), 25) << x;
+}
+
+TEST_F(JellyPictures, AThumbnailThatCannotBeWrittenIsLoggedAndTheSaveGoesOn) {
+  const std::filesystem::path path = FilePaths::WorldScreenshotPath(1);
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path / "in the way");
+  State();
+  EXPECT_NO_THROW(Jellies::SaveAll());
+  EXPECT_THAT(State().log, testing::ElementsAre(testing::HasSubstr("picture could not be written")));
+}
+
+}  // namespace
+}  // namespace kelmo
