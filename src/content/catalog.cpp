@@ -1,10 +1,11 @@
 #include "content/catalog.h"
 
+#include "content/interface/touch_test_scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
 namespace kelmo {
 
-void RegisterContent() {}
+void RegisterContent() { Scenes::Add("TouchTest", BuildTouchTestScene); }
 
 }  // namespace kelmo

@@ -39,14 +39,12 @@ class Inventory final : public MasterBehaviour {
   void Tick() override;
 
   InventoryList& ListFor(InventoryCategory category) const;
-  void Relayout(InventoryList& list);
   void SetHidden(bool hidden);
 
   Handle<InventoryItem> selectedInventoryItem_;
   Vector3 targetPosition_;
   bool active_ = false;
   bool hidden_ = false;  // It has arrived shut.
-  bool built_ = false;
 };
 
 }  // namespace kelmo

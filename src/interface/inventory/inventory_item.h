@@ -25,10 +25,13 @@ class InventoryItem : public MasterBehaviour {
 
   // From where the finger pressed to what the item shows, at zoom 1.
   virtual Vector2 PanOffsetFromPan(const PanGesture& pan) = 0;
+  // Not while it is hidden, or another finger has what it shows.
+  bool CanTakePan() const { return !IsHidden() && !IsDragged(); }
   // What it shows follows the gesture, at that offset, until the finger lifts.
   virtual void TakePan(std::shared_ptr<PanGesture> pan, Vector2 offset) = 0;
 
  protected:
+  virtual bool IsDragged() const = 0;
   void Slide();
   float TargetScale() const { return targetScale_; }
   bool IsHidden() const { return !Object().IsActiveSelf(); }
@@ -55,6 +58,7 @@ class InventoryJellyItem final : public InventoryItem {
 
  private:
   void Tick() override;
+  bool IsDragged() const override { return jelly_.IsLifted(); }
 
   GuiJelly jelly_;
   bool prepareDestroy_ = false;
@@ -72,6 +76,7 @@ class InventoryObjectItem final : public InventoryItem {
 
  private:
   void Tick() override;
+  bool IsDragged() const override { return dragged_; }
 
   // Made when it is first seen: most of the inventory never is.
   JellyObject& ShownObject();

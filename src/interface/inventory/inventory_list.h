@@ -20,12 +20,10 @@ class InventoryList final : public MasterBehaviour {
 
   void PreInventorySetup(Inventory& inventory);
 
-  // Call Layout after adding.
   void AddInventoryItem(CompoundType type);
   void AddInventoryItem(JObjectType type);
   // The patterns that stay keep their places; new ones go to the end.
   void UpdatePatternedItems(std::vector<CompoundType> patterns);
-  void Layout();
 
   // An inactive list takes no touches, and hides at its next tick.
   void SetActive(bool active);
@@ -39,8 +37,10 @@ class InventoryList final : public MasterBehaviour {
   void Tick() override;
 
   void StretchBackground(float height);
+  void Layout();
   void CreatePanTap();
-  InventoryItem& AppendItem();
+  template <class Item, class Type>
+  void AppendItem(Type type);
   void SetHidden(bool hidden);
   InventoryItem* InventoryItemAtPosition(Vector2 position) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "interface/gui/toolbar/gui_item.h"
 #include "interface/touch/pan_gesture.h"
 
@@ -18,8 +19,11 @@ class ToolItem : public GuiItem {
  protected:
   enum class StrokeOrigin { Toolbar, World };
 
+  static constexpr float kFlyingDepth = 10;  // Behind the panels.
+
   void Setup() override;
   void TouchUpdate();
+  static bool IsOverGui(Vector2 worldPosition);
 
   // Positions are the finger's, in the world.
   virtual void BeginStroke(Vector2 position, StrokeOrigin origin) = 0;

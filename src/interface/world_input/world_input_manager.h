@@ -13,6 +13,9 @@ class MovingObject;
 
 enum class WorldInputMode { Normal, Draw, Delete, CharacterControl, OnlyPan };
 
+// The point of the game world under a touch, for a gesture's position function.
+Vector2 WorldPointOf(const TiTouch& touch);
+
 // Decides what a touch on the world means. Empty space pans the camera and takes new things; jellies, objects and
 // platforms are tapped, double-tapped away or picked up.
 class WorldInputManager final : public SubComponent {

@@ -1,0 +1,78 @@
+#include "interface/gui/toolbar/gui_jelly.h"
+
+#include "engine/scene/time.h"
+#include "framework/pools/object_pool.h"
+#include "framework/values/grid_utils.h"
+#include "interface/gui/gui_manager.h"
+#include "world/groups/jelly_group_controller.h"
+#include "world/groups/jelly_group_manager.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_manager.h"
+
+namespace kelmo {
+namespace {
+
+constexpr float kRestingScale = 0.76f;  // Leaves room for the selection's ring. It swells when it is lifted.
+constexpr float kRegrowTime = 0.22f;
+
+}  // namespace
+
+void GuiJelly::SetType(CompoundType type) {
+  if (std::exchange(type_, type) != type) Discard();
+}
+
+void GuiJelly::Rest(const Vector3& center, float scale) {
+  center_ = center;
+  if (lifted_) return;
+  JellyGroupController& group = Group();
+  group.SetGuiZ(center.z);
+  group.SetPositionImmediate(Vector2(center) - group.Size() / 2.f);
+  group.Scale =
+      scale * kRestingScale * Jellies::GuiManager().PopupCurve.Evaluate((Time::Now() - dropTime_) / kRegrowTime);
+}
+
+void GuiJelly::SetHidden(bool hidden) {
+  hidden_ = hidden;
+  if (group_ && !lifted_) group_->SetActive(!hidden);
+}
+
+void GuiJelly::Lift(std::shared_ptr<PanGesture> pan) {
+  lifted_ = true;
+  Group().SetPan(std::move(pan));
+}
+
+JellyGroupController& GuiJelly::Group() {
+  if (!group_) {
+    JellyController* jelly = Jellies::ObjectPool().AcquireJellyController(Jelly(type_).DataAsInt64(), {});
+    group_ = std::make_shared<JellyGroupController>(
+        jelly, [this](JellyGroupController&, Vector3 gamePosition) { OnRelease(gamePosition); }, true, center_.z);
+    group_->View.RenderTopgrowth = false;
+    group_->AddSingleEye();
+    group_->SetActive(!hidden_);
+    Jellies::JellyGroupManager().AddJellyGroup(group_);
+  }
+  return *group_;
+}
+
+void GuiJelly::Discard() {
+  if (!group_) return;
+  group_->Deinit();
+  Jellies::JellyGroupManager().RemoveJellyGroup(*std::exchange(group_, nullptr));
+}
+
+void GuiJelly::OnRelease(const Vector3& gamePosition) {
+  lifted_ = false;
+  if (group_->InGameCamera()) {
+    const auto dropped = std::exchange(group_, nullptr);
+    Jellies::JellyGroupManager().RemoveJellyGroup(*dropped);
+    Jellies::JellyManager().DropJellyGroupControllerAtPosition(
+        *dropped, GridUtils::PositionToGridPosition(gamePosition), JellyAnimationFlag::APPEAR_AS_NEW, true, true);
+    dropTime_ = Time::Now();
+  } else {
+    group_->SetPan(nullptr);
+    SetHidden(hidden_);
+    Rest(center_);
+  }
+}
+
+}  // namespace kelmo
