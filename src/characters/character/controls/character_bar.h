@@ -53,7 +53,7 @@ class CharacterBarToggleButton final : public BaseButton {
   DelayedSlide Slide;
 
  private:
-  void Setup() override;
+  void LateSetup() override;
   void Tick() override;
 };
 
