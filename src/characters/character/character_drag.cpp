@@ -70,10 +70,14 @@ CharacterActionType CharacterDrag::MoveToward(Vector2 pull) const {
 CharacterActionType CharacterDrag::ContextualActionToward(Vector2 pull) {
   const bool onWall = character_.State() == CharacterState::ClimbingWall;
   switch (character_.AvailableContextualActionType()) {
-    case Swim: return pull.y > kPullUp ? Swim : None;
-    case ClimbUp: return pull.y > kPullUp ? ClimbUp : pull.y < kPullDown ? ClimbDown : None;
-    case Drop: return (onWall ? pull.x * character_.Facing() < -kPullAway : pull.y < kPullDown) ? Drop : None;
-    default: return !onWall && TriggersJump(pull) ? Jump : None;
+    case Swim:
+      return pull.y > kPullUp ? Swim : None;
+    case ClimbUp:
+      return pull.y > kPullUp ? ClimbUp : pull.y < kPullDown ? ClimbDown : None;
+    case Drop:
+      return (onWall ? pull.x * character_.Facing() < -kPullAway : pull.y < kPullDown) ? Drop : None;
+    default:
+      return !onWall && TriggersJump(pull) ? Jump : None;
   }
 }
 

@@ -19,7 +19,9 @@ bool CharacterProbes::Hits(const Rect& box, Vector2 offset) const {
   return system_.HitTest(Placed(box, offset), CharacterLayerMask);
 }
 
-bool CharacterProbes::Hits(Vector2 offset) const { return system_.HitTest(collider_.Position() + offset, CharacterLayerMask); }
+bool CharacterProbes::Hits(Vector2 offset) const {
+  return system_.HitTest(collider_.Position() + offset, CharacterLayerMask);
+}
 
 bool CharacterProbes::HasRoomAt(Vector2 offset) const {
   return !Hits(boxes_.full, offset) && CollisionSystem::IsBoundsWithinWorldBounds(Placed(boxes_.full, offset));

@@ -9,8 +9,8 @@
 #include "interface/gui/gui_manager.h"
 #include "interface/world_input/world_input_manager.h"
 #include "world/audio/jellies_audio_hub_game.h"
-#include "world/audio/simply_audio.h"
 #include "world/audio/music_manager.h"
+#include "world/audio/simply_audio.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
 #include "world/model/realm.h"
@@ -235,7 +235,7 @@ void JCharacterController::UpdateDanceState() {
   // The music goes on through a jump, and stops at a landing off the dance floor.
   wantsDanceMusic_ = contacts_.onDanceFloor || (wantsDanceMusic_ && !IsGrounded() && !IsClimbing());
   const bool wasDancing = std::exchange(isDancing_, contacts_.onDanceFloor && IsVisible());
-  if (isDancing_ && !wasDancing) danceStartedTime_ = DspTime() - Jellies::MusicManager().TimeSinceLastBeat();
+  if (isDancing_ && !wasDancing) danceStartedTime_ = Audio::DspTime() - Jellies::MusicManager().TimeSinceLastBeat();
 }
 
 void JCharacterController::UpdateAnimations() {
@@ -245,10 +245,13 @@ void JCharacterController::UpdateAnimations() {
   AnimationPlayer.UpdateAnimationBasedOnState(
       {.state = state_,
        .velocity = walksOnTheSpot ? Vector2(Facing(), 0) : collider_.Velocity,
-       .movementModifier = contacts_.stuck ? Sticky : isDancing_ ? Dance : isInWater_ ? Swimming : Normal,
+       .movementModifier = contacts_.stuck ? Sticky
+                           : isDancing_    ? Dance
+                           : isInWater_    ? Swimming
+                                           : Normal,
        .shouldGreet = shouldGreet_ && IsVisible(),
        .forcePlay = isInWater_ && JumpStartedThisFrame(),
-       .danceTime = static_cast<float>(DspTime() - danceStartedTime_),
+       .danceTime = static_cast<float>(Audio::DspTime() - danceStartedTime_),
        .switchStateWithoutAnimation = std::exchange(switchStateWithoutAnimation_, false)});
   AnimationPlayer.UpdateAnimationSpeed(collider_.Velocity, *Blueprint, baseAnimationSpeed_);
 }

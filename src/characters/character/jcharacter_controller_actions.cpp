@@ -1,6 +1,5 @@
 // What the player asks of the character, what it does to the world, and its way into and out of a transport.
 #include "characters/character/jcharacter_controller.h"
-
 #include "characters/collision/collision_system.h"
 #include "characters/collision/lent_jelly.h"
 #include "engine/scene/time.h"
@@ -56,12 +55,23 @@ CharacterActionType JCharacterController::GetContextualActionType() const {
 // In every step of the frame's movement.
 void JCharacterController::PerformPendingAction(float h) {
   switch (pendingAction_.Type) {
-    case Action::None: break;
-    case Action::MoveLeft: MoveHorizontalDirection(HorizontalDirection::Left, h); break;
-    case Action::MoveRight: MoveHorizontalDirection(HorizontalDirection::Right, h); break;
-    case Action::Jump: jump_.requestTime = Time::Now(); break;
-    case Action::Swim: Swim(); break;
-    case Action::ClimbUp: ClimbObject(h, 1); break;
+    case Action::None:
+      break;
+    case Action::MoveLeft:
+      MoveHorizontalDirection(HorizontalDirection::Left, h);
+      break;
+    case Action::MoveRight:
+      MoveHorizontalDirection(HorizontalDirection::Right, h);
+      break;
+    case Action::Jump:
+      jump_.requestTime = Time::Now();
+      break;
+    case Action::Swim:
+      Swim();
+      break;
+    case Action::ClimbUp:
+      ClimbObject(h, 1);
+      break;
     case Action::ClimbDown:
       if (!IsGrounded()) ClimbObject(h, -1);
       break;
@@ -112,7 +122,9 @@ void JCharacterController::UpdateWorldInteractions() {
   if (contacts_.magicJelly && !previous_.touchingMagic) Jellies::MagicManager().StartMagic(*contacts_.magicJelly);
 }
 
-void JCharacterController::PlayStickySplash() const { Jellies::Particles().FireEffect(Jellies::Particles().StuckSplat, {Position(), 0}); }
+void JCharacterController::PlayStickySplash() const {
+  Jellies::Particles().FireEffect(Jellies::Particles().StuckSplat, {Position(), 0});
+}
 
 // Whatever has got into the character gives way, so that it is never walled in.
 void JCharacterController::EmergencyBreakJellies() {

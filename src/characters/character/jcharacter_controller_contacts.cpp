@@ -1,6 +1,5 @@
 // What the character touches, and what that does to it.
 #include "characters/character/jcharacter_controller.h"
-
 #include "characters/collision/collision_system.h"
 #include "characters/collision/lent_jelly.h"
 #include "characters/objects/jelly_object.h"
@@ -56,7 +55,8 @@ void JCharacterController::UpdateCollisionState() {
   contacts_.footSideIsPunchable = ahead.any && !ahead.object && !ahead.bouncy;
 }
 
-CharacterProbes::Solids JCharacterController::Feel(CollisionState side, const Rect& box, Vector2 towards, Vector2 heading) {
+CharacterProbes::Solids JCharacterController::Feel(CollisionState side, const Rect& box, Vector2 towards,
+                                                   Vector2 heading) {
   const CharacterProbes::Solids solids = Probes().SolidsWithin(box, towards * CharacterProbes::kReach);
   SetTouching(side, solids.any);
   if (!solids.transport || contacts_.transport) return solids;
@@ -80,8 +80,12 @@ void JCharacterController::CheckClimbCollisions(Vector2 offset) {
   Collisions().VisitCollidersWithinRect(reach, CollisionLayer::Jellies, [&](ICollider& collider) {
     const LentJelly jelly = TakeLentJelly(collider);
     switch (const JellyBehaviour behaviour = jelly->Jelly.Behaviour()) {
-      case JellyBehaviour::Magic: contacts_.magicJelly = jelly->Position(); break;
-      case JellyBehaviour::Crumbling: collisionRealm_->CrumbleManager().CrumbleAt(jelly->Position()); break;
+      case JellyBehaviour::Magic:
+        contacts_.magicJelly = jelly->Position();
+        break;
+      case JellyBehaviour::Crumbling:
+        collisionRealm_->CrumbleManager().CrumbleAt(jelly->Position());
+        break;
       case JellyBehaviour::Bouncy:
       case JellyBehaviour::SuperBouncy:
         // Once, however many of them it holds: a second bounce would turn it back into the wall.
@@ -92,7 +96,8 @@ void JCharacterController::CheckClimbCollisions(Vector2 offset) {
       case JellyBehaviour::ConveyorDR:
         contacts_.conveyor = contacts_.conveyor + ConveyorPush(behaviour, /*onWall=*/offset.x != 0);
         break;
-      default: break;
+      default:
+        break;
     }
   });
 }
@@ -143,14 +148,18 @@ void JCharacterController::ProcessCollisionWithJellyBehaviour(IColliderOwner& ow
   const Vector2 cell = owner.Collider().Position();
   const bool landing = direction.y < 0;
   switch (behaviour) {
-    case JellyBehaviour::Magic: contacts_.magicJelly = cell; break;
+    case JellyBehaviour::Magic:
+      contacts_.magicJelly = cell;
+      break;
     case JellyBehaviour::Crumbling:
       if (landing) collisionRealm_->CrumbleManager().CrumbleAt(cell);
       break;
     case JellyBehaviour::Transport:
       if (!landing || !HasExitedTeleportUpwards()) contacts_.transport = {cell, direction};
       break;
-    case JellyBehaviour::Sticky: contacts_.stuck |= landing && Position().x > cell.x && Position().x < cell.x + 1; break;
+    case JellyBehaviour::Sticky:
+      contacts_.stuck |= landing && Position().x > cell.x && Position().x < cell.x + 1;
+      break;
     case JellyBehaviour::Bouncy:
     case JellyBehaviour::SuperBouncy: {
       auto* object = dynamic_cast<JellyObject*>(&owner);
@@ -171,7 +180,8 @@ void JCharacterController::ProcessCollisionWithJellyBehaviour(IColliderOwner& ow
       if (landing) contacts_.conveyor = contacts_.conveyor + ConveyorPush(behaviour, /*onWall=*/false);
       break;
     case JellyBehaviour::None:
-    case JellyBehaviour::Water: break;
+    case JellyBehaviour::Water:
+      break;
   }
 }
 

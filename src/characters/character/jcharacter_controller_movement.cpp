@@ -1,6 +1,5 @@
 // The character's velocity: gravity and drag, steering, jumps and bounces.
 #include "characters/character/jcharacter_controller.h"
-
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jelly_object.h"
 #include "engine/scene/time.h"
@@ -47,8 +46,8 @@ void JCharacterController::UpdateVelocity() {
 
 Vector2 JCharacterController::ConveyorVelocity() const {
   const Vector2i push = contacts_.conveyor;
-  const bool resists = state_ == SwingingUp || (reachedWallTop_ && push.Y > 0) ||
-                       (isDancing_ && push.X != static_cast<int>(facing_));
+  const bool resists =
+      state_ == SwingingUp || (reachedWallTop_ && push.Y > 0) || (isDancing_ && push.X != static_cast<int>(facing_));
   return resists ? Vector2() : glm::clamp(push.ToVector2(), -1.f, 1.f) * kConveyorSpeed;
 }
 
@@ -79,10 +78,14 @@ float JCharacterController::MovementAcceleration() const {
     case Normal:
       if (isDancing_) return isSkipWalkLanded_ ? Blueprint->SkipLandDanceSpeed : Blueprint->DefaultDanceSpeed;
       return isSkipWalkLanded_ ? Blueprint->SkipLandMovementSpeed : Blueprint->DefaultMovementSpeed;
-    case Crouching: return Blueprint->DefaultCrouchingSpeed;
-    case ClimbingWall: return Blueprint->DefaultClimbingWallSpeed;
-    case ClimbingCeiling: return Blueprint->DefaultClimbingRoofSpeed;
-    default: return IsInAir() ? Blueprint->DefaultMovementSpeed * kAirControl : 0;
+    case Crouching:
+      return Blueprint->DefaultCrouchingSpeed;
+    case ClimbingWall:
+      return Blueprint->DefaultClimbingWallSpeed;
+    case ClimbingCeiling:
+      return Blueprint->DefaultClimbingRoofSpeed;
+    default:
+      return IsInAir() ? Blueprint->DefaultMovementSpeed * kAirControl : 0;
   }
 }
 
@@ -127,7 +130,9 @@ bool JCharacterController::IsFresh(float requestTime) {
 }
 
 // A jump still counts just after the edge.
-bool JCharacterController::IsWithinJumpGrace() const { return Time::FrameCount() - lastGroundedFrame_ <= kJumpGraceFrames; }
+bool JCharacterController::IsWithinJumpGrace() const {
+  return Time::FrameCount() - lastGroundedFrame_ <= kJumpGraceFrames;
+}
 
 bool JCharacterController::ShouldStartSwimJump() const {
   return !IsHittingHead() && IsFresh(jump_.swimRequestTime) && !IsFresh(jump_.startedTime + Blueprint->JumpDelay);
@@ -152,7 +157,8 @@ void JCharacterController::StartJump() {
   if (state_ == ClimbingObject) {
     // There is no wind-up on a ladder.
     jump_.startedTime = jump_.requestTime - Blueprint->JumpDelay;
-    jump_.pushLeft = kJumpDuration * (std::exchange(jump_.offLadderTop, false) ? Blueprint->JumpFromClimbableTopMultiplier : 1);
+    jump_.pushLeft =
+        kJumpDuration * (std::exchange(jump_.offLadderTop, false) ? Blueprint->JumpFromClimbableTopMultiplier : 1);
     jump_.skipFlight = true;
     jump_.isMini = false;
   } else if (!ShouldStartSwimJump()) {
@@ -214,9 +220,9 @@ void JCharacterController::BounceOff(const ICollider& springy, Vector2 direction
     airControlReturns_ = Time::Now() + kNoSteeringAfterBounce;
   } else {
     if (framesSinceLast > 5) boom(Position());
-    velocity = direction.y > 0
-                   ? Vector2(0, factor * (IsCrouching() ? kCrouchingBounceSpeed : kBounceDownSpeed))
-                   : Vector2(Facing() * kBounceVelocity.x, IsCrouching() ? kCrouchingBounceSpeed : factor * kBounceVelocity.y);
+    velocity = direction.y > 0 ? Vector2(0, factor * (IsCrouching() ? kCrouchingBounceSpeed : kBounceDownSpeed))
+                               : Vector2(Facing() * kBounceVelocity.x,
+                                         IsCrouching() ? kCrouchingBounceSpeed : factor * kBounceVelocity.y);
   }
 
   bounce_.type = super ? BounceType::Super : BounceType::Normal;

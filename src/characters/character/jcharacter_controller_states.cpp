@@ -1,6 +1,5 @@
 // The character's state machine. Within each state the first rule that holds decides.
 #include "characters/character/jcharacter_controller.h"
-
 #include "engine/scene/time.h"
 #include "world/jelly/jelly_manager.h"
 #include "world/model/realm.h"
@@ -70,17 +69,28 @@ void JCharacterController::ProbeWhileClimbing() {
 
 CharacterState JCharacterController::NextState() {
   switch (state_) {
-    case Normal: return AfterNormal();
-    case Jumping: return AfterJumping();
-    case Falling: return AfterFalling();
-    case Flying: return AfterFlying();
-    case Crouching: return AfterCrouching();
-    case Punching: return !IsGrounded() ? Falling : TimeInState() < kPunchDuration ? Punching : Normal;
-    case ClimbingWall: return AfterClimbingWall();
-    case ClimbingCeiling: return contacts_.transport ? Teleporting : ShouldClimbRoof() ? ClimbingCeiling : Falling;
-    case SwingingUp: return AfterSwingingUp();
-    case Teleporting: return AfterTeleporting();
-    case ClimbingObject: return AfterClimbingObject();
+    case Normal:
+      return AfterNormal();
+    case Jumping:
+      return AfterJumping();
+    case Falling:
+      return AfterFalling();
+    case Flying:
+      return AfterFlying();
+    case Crouching:
+      return AfterCrouching();
+    case Punching:
+      return !IsGrounded() ? Falling : TimeInState() < kPunchDuration ? Punching : Normal;
+    case ClimbingWall:
+      return AfterClimbingWall();
+    case ClimbingCeiling:
+      return contacts_.transport ? Teleporting : ShouldClimbRoof() ? ClimbingCeiling : Falling;
+    case SwingingUp:
+      return AfterSwingingUp();
+    case Teleporting:
+      return AfterTeleporting();
+    case ClimbingObject:
+      return AfterClimbingObject();
   }
   return state_;
 }
@@ -223,19 +233,27 @@ void JCharacterController::Enter(CharacterState newState) {
         collisionRealm_->JellyManager().AddEyeAtPositionFollowingCharacter(below, JCharacterId{data_->CharacterID});
       }
       break;
-    case Jumping: StartJump(); break;
+    case Jumping:
+      StartJump();
+      break;
     case Falling:
       if (state_ == ClimbingWall) airControlReturns_ = Time::Now() + kNoSteeringOffWall;
       drag_->DisarmJump();
       break;
-    case Flying: collider_.Velocity.y = 0; break;
+    case Flying:
+      collider_.Velocity.y = 0;
+      break;
     case ClimbingWall:
-    case ClimbingCeiling: GrabHold(); break;
+    case ClimbingCeiling:
+      GrabHold();
+      break;
     case ClimbingObject:
       GrabHold();
       StopJump();
       break;
-    case SwingingUp: StartSwingingUp(); break;
+    case SwingingUp:
+      StartSwingingUp();
+      break;
     case Teleporting:
       RestartCameraFollow();
       transporter_.StartTransport(contacts_.transport->position, contacts_.transport->direction);
@@ -243,20 +261,28 @@ void JCharacterController::Enter(CharacterState newState) {
       collider_.SetLocalBounds(boxes_.crouching);
       break;
     case Crouching:
-    case Punching: break;
+    case Punching:
+      break;
   }
 }
 
 void JCharacterController::Leave(CharacterState oldState) {
   switch (oldState) {
-    case Jumping: StopJump(); break;
-    case SwingingUp: AnimationPlayer.StartedPlayingMain = nullptr; break;
+    case Jumping:
+      StopJump();
+      break;
+    case SwingingUp:
+      AnimationPlayer.StartedPlayingMain = nullptr;
+      break;
     case Teleporting:
       externalForcesReturn_ = Time::Now() + kNoCarryingAfterTransport;
       pendingAction_ = {};
       break;
-    case ClimbingObject: UpdateHorizontalDirection(); break;
-    default: break;
+    case ClimbingObject:
+      UpdateHorizontalDirection();
+      break;
+    default:
+      break;
   }
 }
 

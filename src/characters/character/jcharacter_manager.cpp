@@ -32,7 +32,8 @@ JCharacterManager::JCharacterManager() {
 void JCharacterManager::Setup() {
   for (int id = 0; id < CHARACTER_COUNT; ++id) {
     // Also true of a position that is not finite.
-    if (!CollisionSystem::IsPositionWithinWorldBounds(Characters[id].Position)) Characters[id].Position = StartPosition(id);
+    if (!CollisionSystem::IsPositionWithinWorldBounds(Characters[id].Position))
+      Characters[id].Position = StartPosition(id);
   }
   UpdateLoadedCharactersForRealm(Jellies::CurrentRealm());
 }

@@ -109,7 +109,7 @@ bool JCharacterTransporter::IsOccupied(Vector2 next) const {
 
 bool JCharacterTransporter::TryChangeDirection(float h) {
   const Vector2 left(-currentDirection_.y, currentDirection_.x);
-  for (const Vector2 direction : {left, -left}) {
+  for (const Vector2& direction : {left, -left}) {
     if (!IsTransportAt(CenterOf(jellyPos_) + direction)) continue;
     currentDirection_ = direction;
     trailPos_ += direction * (kSpeed * h);

@@ -163,8 +163,9 @@ void CollisionSystem::FinalUpdate(bool sendMessages) {
     // A rider on a rising platform must still find the board under its feet.
     const auto* character = mover.OwnerAs<JCharacterController>();
     const bool riding = character && character->IsOnMovingPlatform();
-    for (const Vector2 axis : {Vector2(kRight), Vector2(kUp)}) {
-      SendCollisionsInDirection(mover, axis, oldPosition, mover.Velocity + (riding ? Vector2() : mover.ExternalVelocity));
+    for (const Vector2& axis : {Vector2(kRight), Vector2(kUp)}) {
+      SendCollisionsInDirection(mover, axis, oldPosition,
+                                mover.Velocity + (riding ? Vector2() : mover.ExternalVelocity));
     }
   });
 }
@@ -305,7 +306,9 @@ Vector3 CollisionSystem::PositionConstrainedToWorldBounds(Vector3 position) {
 }
 
 void CollisionSystem::DebugDrawObjects() const {
-  const auto mark = [](Vector2 point, const Color& color) { DebugDraw::Rect(Rect::Around(point, Vector2(0.1f)), color); };
+  const auto mark = [](Vector2 point, const Color& color) {
+    DebugDraw::Rect(Rect::Around(point, Vector2(0.1f)), color);
+  };
   const auto blocking = std::ranges::find(objectLists_, CollisionLayer::BlockingObjects, &ObjectList::layer);
   for (const ICollider* collider : blocking->colliders) {
     const auto& object = static_cast<const JellyObject&>(collider->Owner());

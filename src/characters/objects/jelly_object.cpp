@@ -21,7 +21,8 @@ CollisionDirection SolidFaces(const JObjectBlueprint& blueprint) {
   const auto face = [](JellyBehaviour behaviour, CollisionDirection stops) {
     return behaviour == JellyBehaviour::None ? CollisionDirection::None : stops;
   };
-  return face(blueprint.TopBehaviour, CollisionDirection::Down) | face(blueprint.BottomBehaviour, CollisionDirection::Up) |
+  return face(blueprint.TopBehaviour, CollisionDirection::Down) |
+         face(blueprint.BottomBehaviour, CollisionDirection::Up) |
          face(blueprint.LeftBehaviour, CollisionDirection::Right) |
          face(blueprint.RightBehaviour, CollisionDirection::Left);
 }
@@ -29,10 +30,14 @@ CollisionDirection SolidFaces(const JObjectBlueprint& blueprint) {
 CollisionLayer LayerOf(const JObjectBlueprint& blueprint) {
   using enum JObjectBlueprint::CollisionBehaviour;
   switch (blueprint.ColliderBehaviour) {
-    case Blocking: return CollisionLayer::BlockingObjects;
-    case Collectible: return CollisionLayer::CollectibleObjects;
-    case Climbable: return CollisionLayer::ClimbableObjects;
-    case None: break;
+    case Blocking:
+      return CollisionLayer::BlockingObjects;
+    case Collectible:
+      return CollisionLayer::CollectibleObjects;
+    case Climbable:
+      return CollisionLayer::ClimbableObjects;
+    case None:
+      break;
   }
   return SolidFaces(blueprint) == CollisionDirection::None ? CollisionLayer::Objects
                                                            : CollisionLayer::JellyBehaviourObjects;
@@ -144,7 +149,8 @@ void JellyObject::AnimateTapCreate() {
 }
 
 void JellyObject::FireCreateEffect() const {
-  if (view_) Jellies::Particles().FireEffect(Jellies::Particles().CreateObject, {Vector2(Center()), JObjectView::kEffectZ});
+  if (view_)
+    Jellies::Particles().FireEffect(Jellies::Particles().CreateObject, {Vector2(Center()), JObjectView::kEffectZ});
 }
 
 void JellyObject::MagicTrigger() const {

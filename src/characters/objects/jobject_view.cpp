@@ -39,7 +39,8 @@ T* ItemAt(const std::vector<T*>& items, int index) {
 
 void JObjectView::Init() {
   AddSubComponent(Input);
-  if (TriggerAnimator) TriggerAnimator->EventReached.Subscribe(*this, [this](const auto& event) { OnClipEvent(event); });
+  if (TriggerAnimator)
+    TriggerAnimator->EventReached.Subscribe(*this, [this](const auto& event) { OnClipEvent(event); });
 }
 
 void JObjectView::SetRootObject(std::shared_ptr<JellyObject> newRootObject) {
@@ -243,7 +244,9 @@ void JObjectView::HandleExplosion() {
   OnDeleteObject();
 }
 
-void JObjectView::FireMagicEffect() const { Jellies::Particles().FireEffect(Jellies::Particles().MagicJelly, rootObject_->Center()); }
+void JObjectView::FireMagicEffect() const {
+  Jellies::Particles().FireEffect(Jellies::Particles().MagicJelly, rootObject_->Center());
+}
 
 // Wobbling
 

@@ -41,7 +41,8 @@ MovingPlatform& MovingObject::Platform() const { return *RootObject()->GetMoving
 
 void MovingObject::Setup() {
   if (!DevicePerformanceExtensions::IsAtMostSemiLowEnd(Jellies::DevicePerformance())) return;
-  for (SceneObject** part : {&EndPoint1, &EndPoint2, &EndPointLine, &PlatformTouchCircleActive, &ObjectTouchCircleActive}) {
+  for (SceneObject** part :
+       {&EndPoint1, &EndPoint2, &EndPointLine, &PlatformTouchCircleActive, &ObjectTouchCircleActive}) {
     if (*part) std::exchange(*part, nullptr)->Destroy();
   }
 }
@@ -123,7 +124,8 @@ void MovingObject::ReleaseBoard() {
 void MovingObject::LerpIntoPlace() {
   const float t = (Time::Now() - settling_->startTime) / settling_->duration;
   if (t < 1) {
-    PlatformVisual->SetLocalPosition(Lerp(settling_->from, settling_->to, Jellies::Meshes().JellySnapCurve.Evaluate(t)));
+    PlatformVisual->SetLocalPosition(
+        Lerp(settling_->from, settling_->to, Jellies::Meshes().JellySnapCurve.Evaluate(t)));
     return;
   }
   PutBoardBack();
@@ -134,7 +136,8 @@ void MovingObject::LerpIntoPlace() {
 // Not if the object has been deleted or picked up meanwhile: putting it down brings its board back anyway.
 void MovingObject::PutBoardBack() {
   Realm* realm = std::exchange(boardTakenFrom_, nullptr);
-  if (realm && realm->CollisionSystem().ContainsObjectCollider(RootObject()->Collider())) Platform().AddCollider(*realm);
+  if (realm && realm->CollisionSystem().ContainsObjectCollider(RootObject()->Collider()))
+    Platform().AddCollider(*realm);
 }
 
 void MovingObject::ActivateInWorldComponents(bool active) {

@@ -179,7 +179,8 @@ void MovingPlatform::DebugPrint() const {
 }
 
 void MovingPlatformManager::AddMovingPlatform(MovingPlatform& platform) {
-  if (std::ranges::any_of(movingPlatforms_, [&](const auto& listed) { return listed.lock().get() == &platform; })) return;
+  if (std::ranges::any_of(movingPlatforms_, [&](const auto& listed) { return listed.lock().get() == &platform; }))
+    return;
   movingPlatforms_.push_back(platform.weak_from_this());
   ++RenderLayerManager::MovingPlatformLayer.Counter;
 }

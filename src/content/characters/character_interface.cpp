@@ -55,7 +55,8 @@ CharacterBar& BuildBar(SceneObject& screen, const GUIManager& gui) {
   bar.Positioner.forceMoveWithSafeAreaRight = true;
   bar.Positioner.forceMoveWithSafeAreaDown = true;
   bar.ToggleButton = &BuildToggle(object, gui);
-  bar.BarButtons = {&BuildPortrait(object, JCharacterId::PIMBO, "Pimbo"), &BuildPortrait(object, JCharacterId::MIRLO, "Mirlo"),
+  bar.BarButtons = {&BuildPortrait(object, JCharacterId::PIMBO, "Pimbo"),
+                    &BuildPortrait(object, JCharacterId::MIRLO, "Mirlo"),
                     &BuildPortrait(object, JCharacterId::QWILL, "Qwill")};
   return bar;
 }

@@ -18,7 +18,8 @@ constexpr std::string_view kAbilityNames[] = {"Fly", "Climb", "Punch"};
 
 // Two cells tall, one when crouching. The head box starts high enough to clear a step, and to leave a climber no gap
 // between holding a wall and reaching its top.
-constexpr CharacterBoxes kBoxes{.full = {-0.5f, 0, 1, 2}, .head = {-0.5f, 1.4f, 1, 0.6f}, .crouching = {-0.5f, 0, 1, 1}};
+constexpr CharacterBoxes kBoxes{
+    .full = {-0.5f, 0, 1, 2}, .head = {-0.5f, 1.4f, 1, 0.6f}, .crouching = {-0.5f, 0, 1, 1}};
 
 std::string LowerCase(std::string_view name) {
   std::string lower(name);
@@ -98,7 +99,8 @@ JCharacterController& BuildCharacter(SceneObject& object) {
   character.Blueprint = &CharacterTables::Of(object.Name()).blueprint;
   character.TouchBoxes = kBoxes;
   character.Sounds.Voice = CharacterVoice::Of(LowerCase(object.Name()));
-  BuildCharacterFigure(object, object.Name(), character.View, character.AnimationPlayer).Add<CharacterAnimationEvents>(character);
+  BuildCharacterFigure(object, object.Name(), character.View, character.AnimationPlayer)
+      .Add<CharacterAnimationEvents>(character);
   return character;
 }
 

@@ -36,9 +36,9 @@ JObjectViewTemplate ReadViewTemplate(const TextTable::Entry& entry, Vector2 foot
 }
 
 JObjectBlueprint ReadBlueprint(const TextTable::Entry& entry, JObjectType type) {
-  entry.AllowOnly({"category", "size", "box", "collider", "top", "bottom", "left", "right", "background", "double-realm",
-                   "view", "axis", "curve", "board", "fuse-sound", "blow", "toggle", "particles", "clip-sounds",
-                   "clip-particles"});
+  entry.AllowOnly({"category",   "size",       "box",          "collider",  "top",         "bottom",        "left",
+                   "right",      "background", "double-realm", "view",      "axis",        "curve",         "board",
+                   "fuse-sound", "blow",       "toggle",       "particles", "clip-sounds", "clip-particles"});
   JObjectBlueprint blueprint;
   blueprint.Type = type;
   blueprint.Name = entry.Name();

@@ -8,14 +8,10 @@ namespace kelmo {
 namespace {
 
 constexpr std::pair<std::string_view, CharacterSounds::Cue> kCues[] = {
-    {"OnLeftFootStep", CharacterSounds::Footstep},
-    {"OnRightFootStep", CharacterSounds::Footstep},
-    {"OnClimbingHandGrab", CharacterSounds::HandGrab},
-    {"OnClimbObjectFoot", CharacterSounds::ClimbObjectFoot},
-    {"OnClimbObjectHand", CharacterSounds::ClimbObjectHand},
-    {"OnArmFlapping", CharacterSounds::ArmFlap},
-    {"OnStartGreeting", CharacterSounds::Greeting},
-    {"OnOpenMouth", CharacterSounds::OpenMouth},
+    {"OnLeftFootStep", CharacterSounds::Footstep},           {"OnRightFootStep", CharacterSounds::Footstep},
+    {"OnClimbingHandGrab", CharacterSounds::HandGrab},       {"OnClimbObjectFoot", CharacterSounds::ClimbObjectFoot},
+    {"OnClimbObjectHand", CharacterSounds::ClimbObjectHand}, {"OnArmFlapping", CharacterSounds::ArmFlap},
+    {"OnStartGreeting", CharacterSounds::Greeting},          {"OnOpenMouth", CharacterSounds::OpenMouth},
 };
 
 }  // namespace

@@ -27,16 +27,25 @@ std::optional<Id> SetFor(const CharacterAnimationPlayer::Situation& situation) {
       if (modifier == Modifier::Dance) return sideways ? DanceWalk : DanceIdle;
       if (modifier == Modifier::Sticky) return sideways ? StickyWalk : StickyIdle;
       return sideways ? Walk : Idle;
-    case CharacterState::Jumping: return modifier == Modifier::Swimming ? SwimStroke : Jump;
-    case CharacterState::Falling: return modifier == Modifier::Swimming ? SwimFall : Fall;
+    case CharacterState::Jumping:
+      return modifier == Modifier::Swimming ? SwimStroke : Jump;
+    case CharacterState::Falling:
+      return modifier == Modifier::Swimming ? SwimFall : Fall;
     case CharacterState::Flying:
-    case CharacterState::Punching: return Special;
-    case CharacterState::Crouching: return sideways ? Crawl : CrawlIdle;
-    case CharacterState::ClimbingWall: return upOrDown ? WallClimb : WallClimbIdle;
-    case CharacterState::ClimbingCeiling: return sideways ? RoofClimb : RoofClimbIdle;
-    case CharacterState::SwingingUp: return ClimbEdge;
-    case CharacterState::ClimbingObject: return upOrDown ? ObjectClimb : ObjectClimbIdle;
-    case CharacterState::Teleporting: break;
+    case CharacterState::Punching:
+      return Special;
+    case CharacterState::Crouching:
+      return sideways ? Crawl : CrawlIdle;
+    case CharacterState::ClimbingWall:
+      return upOrDown ? WallClimb : WallClimbIdle;
+    case CharacterState::ClimbingCeiling:
+      return sideways ? RoofClimb : RoofClimbIdle;
+    case CharacterState::SwingingUp:
+      return ClimbEdge;
+    case CharacterState::ClimbingObject:
+      return upOrDown ? ObjectClimb : ObjectClimbIdle;
+    case CharacterState::Teleporting:
+      break;
   }
   return std::nullopt;
 }

@@ -49,7 +49,8 @@ void CharacterBarButton::Setup() {
   sphere_ = Sphere::BoundingSphereForObject(Object());
   Slide.JumpTo(Object(), false);
   touchReceiver_.emplace(TouchPriority::GUI, [this](const TiTouch& touch) {
-    return Object().IsActive() && touch.HitTest(sphere_.Translate(Object().Position()), &Jellies::GuiManager().Camera());
+    return Object().IsActive() &&
+           touch.HitTest(sphere_.Translate(Object().Position()), &Jellies::GuiManager().Camera());
   });
   button_ = touchReceiver_->AddGesture<ButtonGesture>();
 }
@@ -118,7 +119,8 @@ void CharacterBar::SetActive(bool active) {
 }
 
 void CharacterBar::Shift(bool left) {
-  targetOffset_.x = left ? ShiftOffsetX + Jellies::GuiNotchPositioner().GetOffsetRight() * Positioner.moveScaleFactor : 0;
+  targetOffset_.x =
+      left ? ShiftOffsetX + Jellies::GuiNotchPositioner().GetOffsetRight() * Positioner.moveScaleFactor : 0;
 }
 
 void CharacterBar::SetHidden(bool hidden, bool animated) {
@@ -129,7 +131,8 @@ void CharacterBar::SetHidden(bool hidden, bool animated) {
 Bounds CharacterBar::BarButtonsBounds() const {
   if (BarButtons.empty()) return {};
   Bounds all = TotalBounds(BarButtons.front()->Object(), /*includeInactive=*/true);
-  for (const CharacterBarButton* button : BarButtons) all.Encapsulate(TotalBounds(button->Object(), /*includeInactive=*/true));
+  for (const CharacterBarButton* button : BarButtons)
+    all.Encapsulate(TotalBounds(button->Object(), /*includeInactive=*/true));
   return all;
 }
 

@@ -65,8 +65,9 @@ void CharacterDirectionControl::PlaceTarget(float offset) {
   } else {
     ReleasePan();
   }
-  const Vector2 place = ScreenAlign::PositionWithAlignmentOffset(GuiCamera(), Align, VerticalAlignment::Down, {offset, YOffset},
-                                                                 TotalBounds(*NormalButton, /*includeInactive=*/true));
+  const Vector2 place =
+      ScreenAlign::PositionWithAlignmentOffset(GuiCamera(), Align, VerticalAlignment::Down, {offset, YOffset},
+                                               TotalBounds(*NormalButton, /*includeInactive=*/true));
   targetPosition_ = {place.x + inset, place.y, targetPosition_.z};
 }
 

@@ -14,7 +14,8 @@ namespace kelmo {
 void DoorPopup::Setup() {
   sphere_ = Sphere::BoundingSphereForObject(Object());
   touchReceiver_.emplace(TouchPriority::GUI, [this](const TiTouch& touch) {
-    return Object().IsActive() && touch.HitTest(sphere_.Translate(Object().Position()), &Jellies::GuiManager().Camera());
+    return Object().IsActive() &&
+           touch.HitTest(sphere_.Translate(Object().Position()), &Jellies::GuiManager().Camera());
   });
   button_ = touchReceiver_->AddGesture<ButtonGesture>();
   Object().SetActive(false);
@@ -24,7 +25,8 @@ void DoorPopup::Setup() {
 void DoorPopup::Show(DoorObject& door, Vector2 worldPos) {
   door_ = &door;
   worldPos_ = worldPos;
-  if (GameCamera::Instance()->GetFrustum().Contains(worldPos)) Jellies::Audio().PlayEffect(Jellies::Sounds().DoorIconAppears);
+  if (GameCamera::Instance()->GetFrustum().Contains(worldPos))
+    Jellies::Audio().PlayEffect(Jellies::Sounds().DoorIconAppears);
   UpdatePos();
   Object().SetActive(true);
 }

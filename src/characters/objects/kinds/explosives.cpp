@@ -37,7 +37,7 @@ class BombVictimCollector final : public CollisionSystem::IColliderVisitor {
 
   void Explode() const {
     for (const auto& object : objects_) object->Explode();
-    for (const Vector2 cell : cells_) {
+    for (const Vector2& cell : cells_) {
       Jellies::JellyManager().RemoveJellyAtPosition(cell, JellyAnimationFlag::NONE, /*playSound=*/true);
     }
   }

@@ -11,7 +11,8 @@ namespace {
 
 void Shine(SceneObject& light, bool on, float alpha) {
   light.SetActive(on);
-  if (on) light.ForEachInChildren<MeshRenderer>([&](MeshRenderer& card) { card.OwnMaterial().SetFloat("_Alpha", alpha); });
+  if (on)
+    light.ForEachInChildren<MeshRenderer>([&](MeshRenderer& card) { card.OwnMaterial().SetFloat("_Alpha", alpha); });
 }
 
 }  // namespace
