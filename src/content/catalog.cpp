@@ -1,7 +1,9 @@
 #include "content/catalog.h"
 
 #include "content/characters/character_templates.h"
+#include "content/game/game_scene.h"
 #include "content/interface/touch_test_scene.h"
+#include "content/looks/looks.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
@@ -9,6 +11,8 @@ namespace kelmo {
 
 void RegisterContent() {
   AddCharacterTemplates();
+  AddSkyTemplates();
+  Scenes::Add("Game", BuildGameScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
 }
 

@@ -1,0 +1,69 @@
+#include "content/game/game_scene.h"
+
+#include "characters/objects/jobject_hub.h"
+#include "content/interface/game_interface.h"
+#include "content/jelly_tables.h"
+#include "content/looks/looks.h"
+#include "content/objects/object_blueprints.h"
+#include "engine/graphics/camera.h"
+#include "framework/pools/object_pool.h"
+#include "world/audio/jellies_audio_hub_game.h"
+#include "world/camera/game_camera.h"
+#include "world/camera/width_projection_camera.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_hub.h"
+
+namespace kelmo {
+namespace {
+
+// Fourteen cells across leave room for a photo's frame, and for a running character, on the widest screens.
+constexpr float kHalfWidth = 7;
+// The depths in use run from about -11, for carried jellies, to 2, for background objects.
+constexpr float kCameraZ = -20;
+constexpr float kFarClip = 40;
+
+Jellies& BuildRoot() {
+  auto& root = SceneObject::Create("Jellies").Add<Jellies>();
+  root.Object().Add<JelliesAudioHubGame>();
+
+  root.jellyHub = std::make_unique<JellyHub>();
+  FillJellyHub(*root.jellyHub);
+  root.jObjectHub = std::make_unique<JObjectHub>();
+  root.jObjectHub->PrepopulatedObjects = LoadJellyTables().startingObjects;
+
+  root.objectPool->JellyEyeTemplate = {"JellyEye", BuildJellyEye};
+  root.objectPool->DoorPopupTemplate = {"DoorPopup", BuildDoorPopup};
+  root.objectPool->JellyEyesTransform = &SceneObject::Create("JellyEyes");
+  return root;
+}
+
+Camera& AddWorldCamera(SceneObject& object) {
+  auto& camera = object.Add<Camera>();
+  camera.orthographicSize = kHalfWidth;
+  camera.farClip = kFarClip;
+  return camera;
+}
+
+void BuildGameCamera() {
+  SceneObject& object = SceneObject::Create("GameCamera");
+  object.SetPosition({0, 0, kCameraZ});
+  AddWorldCamera(object).MakeMain();
+  object.Add<WidthProjectionCamera>();
+
+  auto& gameCamera = object.Add<GameCamera>();
+  // Quick from the first frame, as it starts again whenever the character it follows changes state.
+  gameCamera.StartFollowAnimationCurve = {{0, 0, Curve::Ease::Linear}, {0.2f, 0.42f}, {0.5f, 0.82f}, {1, 1}};
+  gameCamera.ScreenshotCamera = &AddWorldCamera(object.AddChild("ScreenshotCamera"));
+  gameCamera.ScreenshotCamera->SetEnabled(false);
+}
+
+}  // namespace
+
+// Components tick in the order they are made here: the camera has moved before the interface looks at it.
+void BuildGameScene() {
+  Jellies& root = BuildRoot();
+  BuildGameCamera();
+  BuildInterface(root);
+}
+
+}  // namespace kelmo
