@@ -54,7 +54,7 @@ class MusicManager final : public MasterBehaviour {
   void SelectTrack();
   void PlayClip(const AudioClip& clip, bool fromCurrentPosition);
   void StartCrossfade();
-  void AdvanceFade(const Fade& fade);
+  void AdvanceFade(Fade fade);
   void UpdateDanceBeat();
   bool IsPlayingDanceMusic() const;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -49,7 +48,7 @@ class SimplyAudio final : public SubComponent {
 
   static inline Event<const SAEffect&> EffectStarted;
 
-  void Init() override;
+  void Setup() override;
 
   // `volume` scales the sound's own, and `pitch` replaces it.
   SASource* PlayEffect(const SAEffect* effect, float volume = 1, float pitch = kOwnPitch);
@@ -68,11 +67,12 @@ class SimplyAudio final : public SubComponent {
   friend class SASource;
 
   SASource& GetSrc();
+  SASource& TakeSource(const SAEffect& effect, float volume, float pitch);
   void ConfigSource(SASource& source, const SABase& sound, bool loop, float volume, float pitch);
   const SASource* FindPlaying(int playId) const;
   Routine PlayAt(const SAEffect* effect, Vector3 position);
 
-  std::array<SASource*, EffectSrcCount> effectSrcPool_{};
+  std::vector<SASource*> effectSrcPool_;
   std::vector<SASource*> loopSrcPool_;
   int effectSrcPoolI_ = 0;
   int playIDCount_ = 0;
