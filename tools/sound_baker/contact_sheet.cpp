@@ -37,7 +37,8 @@ Image Spectrogram(const Wave& wave, glm::ivec2 size) {
   for (int y = 0; y < size.y; ++y) {
     const float hertz = kLowestHertz * std::exp2(kOctaves * static_cast<float>(y) / static_cast<float>(size.y));
     for (int x = 0; x < size.x; ++x) {
-      const float heat = 1 + (StrengthAt(wave, wave.values.size() / wave.channels * x / size.x, hertz) + 10) / kDynamicRange;
+      const float heat =
+          1 + (StrengthAt(wave, wave.values.size() / wave.channels * x / size.x, hertz) + 10) / kDynamicRange;
       image.At(x, y) = ToColor32(Lerp(Lerp(kBlack, Rgb(0xDE649F), heat * 2), Rgb(0xFFF0A0), heat * 2 - 1));
     }
   }
@@ -45,7 +46,8 @@ Image Spectrogram(const Wave& wave, glm::ivec2 size) {
 }
 
 Image Caption(const fs::path& file, const Wave& wave) {
-  const std::string text = fmt::format("{} {:.2f}s {:.0f}dB", file.stem().native(), wave.Seconds(), 20 * std::log10(wave.Peak()));
+  const std::string text =
+      fmt::format("{} {:.2f}s {:.0f}dB", file.stem().native(), wave.Seconds(), 20 * std::log10(wave.Peak()));
   Image caption = Text::Render(text, {.size = 11, .color = kWhite});
   for (Color32& pixel : caption.Pixels()) pixel = ToColor32(Lerp(kPaper, kWhite, ToColor(pixel).a));
   return caption;
@@ -59,7 +61,7 @@ std::set<fs::path> ListSounds(std::span<const fs::path> sources) {
       files.insert(source);
       continue;
     }
-    for (const fs::path file : fs::recursive_directory_iterator(source)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(source)) {
       const fs::path take = file.stem().extension();
       if (file.extension() == ".ogg" && (take.empty() || take == ".0")) files.insert(file);
     }

@@ -43,8 +43,9 @@ class Take {
 
  private:
   void AddLayers(const TextTable::Entry& recipe, int steps) {
-    recipe.AllowOnly({"level", "length", "takes", "loop", "pitch", "volume", "delay", "keep", "fade", "like", "play",
-                      "pop", "boing", "glide", "hum", "puff", "whoosh", "voice", "bubbles", "crackle", "sparkle"});
+    recipe.AllowOnly({"level", "length", "takes",  "loop",  "pitch",   "volume",  "delay",
+                      "keep",  "fade",   "like",   "play",  "pop",     "boing",   "glide",
+                      "hum",   "puff",   "whoosh", "voice", "bubbles", "crackle", "sparkle"});
     for (const Field& field : recipe.Fields()) {
       steps_ = steps;
       if (field.Key() == "like") {
@@ -62,7 +63,9 @@ class Take {
     const auto pop = [&](int key) {
       return Synth::Tone(0.06f, {{0, static_cast<float>(key - 7)}, {1, static_cast<float>(key + 3)}}, Shape::Struck);
     };
-    const auto tick = [&](int key) { return Synth::Noise(0.02f, {{0, static_cast<float>(key)}}, Shape::Struck, chance_); };
+    const auto tick = [&](int key) {
+      return Synth::Noise(0.02f, {{0, static_cast<float>(key)}}, Shape::Struck, chance_);
+    };
     const auto chime = [&](int key) { return Synth::Tone(0.3f, {{0, static_cast<float>(key)}}, Shape::Struck); };
 
     if (kind == "play") return Phrase(field);
@@ -126,7 +129,8 @@ class Take {
     const auto high = static_cast<float>(Key(field, field.Text(5)));
     Wave scattered;
     for (int i = 0; i < count; ++i) {
-      const float time = field.Float(1) * (static_cast<float>(i) + (i > 0 ? 0.8f * share() : 0)) / static_cast<float>(count);
+      const float time =
+          field.Float(1) * (static_cast<float>(i) + (i > 0 ? 0.8f * share() : 0)) / static_cast<float>(count);
       const Wave one = make(MoveAlongScale(RoundToInt(Lerp(low, high, share())) - 1, 1));
       scattered.Mix(one, time, 0.5f + share() / 2);
     }

@@ -7,11 +7,11 @@ constexpr int kDrums = 128;
 
 // Their General MIDI programs.
 const std::map<std::string_view, int> kInstruments{
-    {"piano", 0},     {"celesta", 8},     {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"bells", 14},     {"guitar", 24},      {"bass", 32},     {"pizzicato", 45},  {"harp", 46},
-    {"strings", 49},  {"choir", 53},      {"tuba", 58},        {"bassoon", 70},  {"clarinet", 71},   {"flute", 73},
-    {"panflute", 75}, {"ocarina", 79},    {"pad", 89},         {"kalimba", 108}, {"steeldrum", 114}, {"woodblock", 115},
-    {"drums", kDrums}};
+    {"piano", 0},      {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10},   {"vibraphone", 11},
+    {"marimba", 12},   {"xylophone", 13}, {"bells", 14},       {"guitar", 24},     {"bass", 32},
+    {"pizzicato", 45}, {"harp", 46},      {"strings", 49},     {"choir", 53},      {"tuba", 58},
+    {"bassoon", 70},   {"clarinet", 71},  {"flute", 73},       {"panflute", 75},   {"ocarina", 79},
+    {"pad", 89},       {"kalimba", 108},  {"steeldrum", 114},  {"woodblock", 115}, {"drums", kDrums}};
 
 constexpr int kVolumeControl = 7;
 constexpr int kPanControl = 10;

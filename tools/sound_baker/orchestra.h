@@ -8,7 +8,6 @@
 #include "engine/io/text_table.h"
 #include "wave.h"
 
-
 namespace kelmo {
 
 // The toy orchestra: the sampled instruments of the soundfont.

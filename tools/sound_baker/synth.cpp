@@ -38,7 +38,8 @@ Wave Generate(float seconds, Shape shape, auto sample) {
 // The two resonances of a small mouth, in hertz.
 Vector2 Formants(std::string_view vowels, float progress) {
   constexpr std::string_view kLetters = "aeioum";
-  constexpr std::array<Vector2, 6> kFormants{{{1000, 1550}, {650, 2400}, {400, 3000}, {600, 1050}, {400, 850}, {280, 300}}};
+  constexpr std::array<Vector2, 6> kFormants{
+      {{1000, 1550}, {650, 2400}, {400, 3000}, {600, 1050}, {400, 850}, {280, 300}}};
   const auto at = [&](size_t index) { return kFormants.at(kLetters.find(vowels[std::min(index, vowels.size() - 1)])); };
   const float place = progress * static_cast<float>(vowels.size() - 1);
   const auto index = static_cast<size_t>(place);

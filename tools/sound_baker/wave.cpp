@@ -38,7 +38,8 @@ void Wave::WriteOgg(const std::filesystem::path& file) const {
 float Wave::Seconds() const { return static_cast<float>(values.size()) / static_cast<float>(channels * kSampleRate); }
 
 float Wave::Peak() const {
-  return std::accumulate(values.begin(), values.end(), 0.f, [](float peak, float v) { return std::max(peak, std::abs(v)); });
+  return std::accumulate(values.begin(), values.end(), 0.f,
+                         [](float peak, float v) { return std::max(peak, std::abs(v)); });
 }
 
 float Wave::Loudness() const {

@@ -109,6 +109,8 @@ void MusicManager::SetCurrentSourceVolume(float volume) {
   if (source_ && !(fade_ && fade_->isCrossfade)) source_->SetVolume(volume);
 }
 
-const AudioClip* MusicManager::CurrentClip() const { return source_ && source_->IsPlaying() ? source_->Clip() : nullptr; }
+const AudioClip* MusicManager::CurrentClip() const {
+  return source_ && source_->IsPlaying() ? source_->Clip() : nullptr;
+}
 
 }  // namespace kelmo
