@@ -1,5 +1,6 @@
 #include "content/interface/game_interface.h"
 
+#include "content/characters/character_interface.h"
 #include "content/interface/game_layout.h"
 #include "content/interface/round_button.h"
 #include "engine/models/models.h"
@@ -103,6 +104,7 @@ void BuildInterface(Jellies& root) {
 
   BuildToolbar(screen, gui);
   BuildHomeButton(screen, gui);
+  BuildCharacterInterface(screen, gui);
   BuildZoomButton(screen, gui);
   BuildPhotoParts(screen, gui);
   gui.MyKelmoButton = &AddButton<MyKelmoButton>(screen, gui, "MyKelmoButton", -kButtonX, 1);

@@ -44,7 +44,7 @@ DeleteItem& BuildMonster(SceneObject& object) {
   item.FrameColor = Rgb(0x7557BF);
   item.Frame = &object.Child(0);
 
-  SceneObject& head = Models::BuildInto("interface/delete_monster", object.AddChild("Head", -0.04f * kUp));
+  SceneObject& head = Models::BuildInto("interface/delete_monster", object.AddChild("MonsterHead", -0.04f * kUp));
   head.SetEuler({0, 180, 0});
   head.Part("Skull").Add<FacesViewer>();
   head.Part("Face").Add<FacesViewer>();
