@@ -4,6 +4,7 @@
 #include "content/game/game_scene.h"
 #include "content/interface/touch_test_scene.h"
 #include "content/looks/looks.h"
+#include "content/music/music.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
@@ -12,6 +13,7 @@ namespace kelmo {
 void RegisterContent() {
   AddCharacterTemplates();
   AddSkyTemplates();
+  RegisterMusic();
   Scenes::Add("Game", BuildGameScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
 }
