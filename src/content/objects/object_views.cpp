@@ -49,7 +49,7 @@ void Wire(DoorObject& view, const Parts& parts) { view.Door = parts["Door"]; }
 // Fuse: an empty group where the sparks fly.
 void Wire(ExplosiveObject& view, const Parts& parts) {
   view.fuse = Parts::AddParticles(*parts["Fuse"], "Fuse", {});
-  view.fuseSound = SALoop::Find(parts.entry["fuse-sound"].Text());
+  view.fuseSound = &SALoop::Named(parts.entry["fuse-sound"].Text());
 }
 
 // The rocket's pivot is in the middle, and less than half a cell up.
@@ -193,7 +193,7 @@ JObjectView& AddView(const Parts& parts) {
 void WireTrigger(JObjectView& view, const Parts& parts, const std::string& asset) {
   view.TriggerOnTap = view.TriggerOnMagic = true;
   view.Toggle |= parts.entry.Bool("toggle");
-  view.TriggerSound = SAEffect::Find(asset);
+  view.TriggerSound = &SAEffect::Named("objects/" + parts.entry.Name());
   view.TriggerParticles = parts.AddParticles(parts.entry.Find("particles"));
   if (!Assets::Exists("clips/" + asset + ".txt")) return;
 
@@ -222,7 +222,6 @@ std::string ObjectAssetName(std::string_view typeName) {
 
 JObjectView& BuildObjectView(SceneObject& object, const TextTable::Entry& entry, Vector2 footprint) {
   const std::string asset = ObjectAssetName(entry.Name());
-  if (!Assets::Exists("art/" + asset + ".txt")) return object.Add<JObjectView>();  // Not drawn yet.
   Models::BuildInto(asset, object);
   const Parts parts{object, entry};
   JObjectView& view = AddView(parts);

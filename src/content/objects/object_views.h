@@ -9,7 +9,7 @@ namespace kelmo {
 class JObjectView;
 class SceneObject;
 
-// What an object's model, clips and sound are all called: "objects/steering_wheel_boat" for SteeringWheel_Boat.
+// What an object's model and clips are called: "objects/steering_wheel_boat" for SteeringWheel_Boat.
 std::string ObjectAssetName(std::string_view typeName);
 
 // Makes the view of the object that an entry of tables/objects.txt describes.
