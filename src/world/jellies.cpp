@@ -162,8 +162,13 @@ void Jellies::SaveData() {
   Self().lastSavedTime_ = Time::RealSinceStartup();
 }
 
+void Jellies::Interrupt() const {
+  JellyGroupManager().LetGoOfAll();
+  Interrupted();
+}
+
 void Jellies::SaveAll() {
-  Log::Guarded([] { Self().Interrupted(); });
+  Log::Guarded([] { Self().Interrupt(); });
   SaveData();
   Log::Guarded([] { CurrentWorld().SaveScreenshot(); });
 }
@@ -224,7 +229,7 @@ void Jellies::SwitchRealm(MasterBehaviour* focusObject, Vector3 realmPosition,
 
 Routine Jellies::_SwitchRealm(RealmSwitch request) {
   // The world cannot be saved while it is half way between realms, and the game may be closed meanwhile.
-  Interrupted();
+  Interrupt();
   SaveData();
   switching_ = blockSave_ = true;
   touchInputSystem->Deactivate();

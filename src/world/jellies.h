@@ -120,6 +120,7 @@ class Jellies final : public RootBehaviour<Jellies> {
   void LateTick() override;
   void OnApplicationPause(bool paused) override;
 
+  void Interrupt() const;
   void LoadMusicManagerForRealm(const Realm& realm);
   Routine ActivatePhotoCapture() const;
   Routine ActivateCameraState() const;

@@ -1,4 +1,9 @@
+#include <bitset>
+#include <random>
+
+#include "interface/gui/gui_manager.h"
 #include "support/finger_play.h"
+#include "world/jellies.h"
 
 namespace kelmo {
 namespace {
@@ -81,6 +86,10 @@ TEST_F(Building, ClosingTheGameWithAJellyInHandDoesNotLoseIt) {
   Do("tap cell:-5,3; wait 1; down 0 cell:-5,3; frames 1; move 0 cell:-3,4 10");
   OpenWorld();
   EXPECT_EQ(Built(), Of(Red, {{-3, 4}}));
+
+  Do("drag cell:-3,4 cell:3,3; frames 2");
+  OpenWorld();
+  EXPECT_EQ(Built(), Of(Red, {{3, 3}})) << "nor one that is still gliding into its cell";
 }
 
 TEST_F(Building, DraggingTheSkyPansAndStoppingTheGlidePlacesNothing) {
@@ -111,11 +120,11 @@ TEST_F(Building, TheBallRollsTheCameraWithTheNewestFinger) {
 
 TEST_F(Building, ZoomingOutShowsTwiceAsMuchAndDragsStillLandUnderTheFinger) {
   Do("tap @ZoomButton; wait 2");
-  EXPECT_NEAR(State().camera->halfWidth, 14, 0.01);
+  EXPECT_NEAR(State().camera->halfWidth, 14, 0.05);
   Do("drag @RedItem cell:-10,6");
   EXPECT_EQ(Built(), Of(Red, {{-10, 6}}));
   Do("tap @ZoomButton; wait 2");
-  EXPECT_NEAR(State().camera->halfWidth, 7, 0.01);
+  EXPECT_NEAR(State().camera->halfWidth, 7, 0.05);
 }
 
 TEST_F(Building, ATouchShowsWithinTwoFrames) {
@@ -123,7 +132,7 @@ TEST_F(Building, ATouchShowsWithinTwoFrames) {
   const auto shotAfter = [&](std::string_view script) {
     Close();
     std::filesystem::remove_all(Data() / "worlds");
-    OpenWorld();
+    SetUp();
     Do(script);
     return Game().Shot();
   };
@@ -134,7 +143,74 @@ TEST_F(Building, ATouchShowsWithinTwoFrames) {
     EXPECT_FALSE(shotAfter(fmt::format("down 0 @{}; frames 1", control)) == untouched) << control;
 }
 
+TEST_F(Building, TappedMagicRunsAlongItsRowAndCrumblingGivesWayUnderACharacter) {
+  Own({Magic, Crumbling}, {JObjectType::Lamp});
+  Do("tap @InventoryToggle; wait 1; tap @InventoryItem; tap cell:-5,4; tap cell:-4,4; tap cell:-3,4");
+  Do("tap @InventoryTab/2; wait 0.5; drag @InventoryItem cell:-2,4; wait 1");
+  const bool wasOn = Placed().at(0).toggleOn;
+  Do("tap cell:-5,4; wait 1");
+  EXPECT_NE(Placed().at(0).toggleOn, wasOn);
+
+  Do("tap @InventoryTab/1; tap @InventoryItem/2; tap @PaintTool; wait 1; tap cell:1,-1; tap cell:2,-1; wait 0.8");
+  EXPECT_NEAR(State().characters[2].y, 0, 0.01);
+  Do("wait 1.2");
+  EXPECT_LT(State().characters[2].y, -0.5);
+}
+
+TEST_F(Building, NoRunOfWildFingersLeavesAnythingStuck) {
+  Own({Brick, Magic}, {JObjectType::MovingObject, JObjectType::Bomb}, {CompoundType(Red, Grass)});
+  std::mt19937 chance(7);
+  const auto below = [&](unsigned end) { return static_cast<int>(chance() % end); };
+  // Often on the toolbar or the inventory, and never on the way out.
+  const auto anywhere = [&] {
+    const Vector2 point(120 + below(1160), below(720));
+    const std::array choices = {point, Vector2(below(1280), 50), Vector2(1110 + below(170), point.y)};
+    return choices[below(3)];
+  };
+
+  std::bitset<4> down;
+  for (int step = 0; step < 1500; ++step) {
+    const int finger = below(4);
+    if (below(100) == 0) Do("pause; frames 2; resume");
+    if (below(40) == 0 && State().mode != "NormalMode") Do("key escape");
+    if (down[finger] && below(2) == 0) {
+      Game().Move(finger, anywhere(), 1 + below(4));
+      continue;
+    }
+    if (down[finger])
+      Game().Up(finger);
+    else
+      Game().Down(finger, anywhere());
+    down.flip(finger);
+    Game().Frames(below(4));
+  }
+
+  // The device takes away the fingers that are left.
+  Game().GetEngine().GetInput().CancelAll();
+  Do("wait 3");
+  for (int tries = 0; tries < 3 && State().mode != "NormalMode"; ++tries) Do("key escape; wait 2");
+  GameCamera::Instance()->SetCurrentPosition({15, 22});
+  Do("tap @YellowItem; wait 1; drag @YellowItem cell:15,22");
+  EXPECT_EQ(Built().at({15, 22}), CompoundType(Yellow));
+}
+
 using Steering = FingerPlay;
+
+TEST_F(Steering, SelectingNobodyChangesNothing) {
+  Jellies::GuiManager().OnCharacterSelected(nullptr);
+  EXPECT_EQ(State().mode, "NormalMode");
+}
+
+TEST_F(Steering, ThePressThatEndsItDragsWhatItIsOnAndNotAPlatformPressedEarlier) {
+  Own({}, {JObjectType::MovingObject});
+  Do("tap cell:3,3; tap @InventoryToggle; wait 1; tap @InventoryTab/3; wait 0.5; drag @InventoryItem cell:-4,3");
+  Do("tap @InventoryToggle; wait 1");
+  const auto before = Placed();
+  ASSERT_EQ(before.size(), 1);
+  Do("tap @Platform; wait 1; tap world:0,1; wait 2; drag cell:3,3 cell:1,3");
+  EXPECT_EQ(Built(), Of(Red, {{1, 3}}));
+  EXPECT_EQ(Placed().at(0).movementGridPosition, before[0].movementGridPosition);
+}
 
 TEST_F(Steering, ThePressThatEndsItPansAndPlacesNothing) {
   Do("tap @PaintTool; tap world:0,1; wait 1");

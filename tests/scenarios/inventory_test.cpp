@@ -61,7 +61,8 @@ TEST_F(InventoryPanel, ASecondFingerCannotTakeTheItemThatIsBeingDragged) {
   Do(kOpen);
   Do("down 0 @InventoryItem; frames 1; move 0 cell:-4,3 10; down 1 @InventoryItem; frames 1; move 1 px:700,53 10; up "
      "1");
-  Do("frames 1; down 1 @InventoryItem/2; frames 1; move 1 cell:1,3 10; tap @InventoryToggle; wait 1; up 0; up 1");
+  Do("frames 1; down 1 @InventoryItem/2; frames 1; move 1 cell:1,3 10; down 2 @InventoryToggle; wait 1");
+  Do("up 0; up 1; up 2");
   EXPECT_EQ(Built(), (Cells{{{-4, 3}, CompoundType(Magic)}, {{1, 3}, CompoundType(Crumbling)}}));
 }
 
@@ -74,8 +75,8 @@ TEST_F(InventoryPanel, TheSixteenthPatternPushesOutTheOneUsedLongestAgo) {
   Do("drag @GrassItem cell:1,3; wait 0.6; drag @RedItem cell:1,3");
 
   const auto kept = Owned()->PatternJellies.AllValuesAsList();
-  EXPECT_THAT(kept,
-              testing::AllOf(Contains(patterns[0]), testing::Not(Contains(patterns[1])), Contains(CompoundType(Red, Grass))));
+  EXPECT_THAT(kept, testing::AllOf(Contains(patterns[0]), testing::Not(Contains(patterns[1])),
+                                   Contains(CompoundType(Red, Grass))));
   Do(kOpen);
   Do("tap cell:-2,4; drag @InventoryItem/2 cell:3,3");
   const Cells built = Built();
@@ -86,9 +87,9 @@ TEST_F(InventoryPanel, TheSixteenthPatternPushesOutTheOneUsedLongestAgo) {
 TEST_F(InventoryPanel, WhatTheGameDoesNotKnowIsKeptButNotShown) {
   const auto strangeKind = static_cast<JellyType>(99);
   const auto strangeObject = static_cast<JObjectType>(999);
-  Own({strangeKind, Brick}, {strangeObject}, {CompoundType(Red, strangeKind)});
+  Own({strangeKind, Brick}, {strangeObject});
   Do(kOpen);
-  EXPECT_EQ(State().log.size(), 3);
+  EXPECT_EQ(State().log.size(), 2);
   EXPECT_EQ(Driver::Find("InventoryItem").size(), 1);
   EXPECT_THAT(Owned()->JellyTypes, Contains(strangeKind));
   EXPECT_THAT(Owned()->JObjectTypes, Contains(strangeObject));

@@ -4,6 +4,7 @@
 #include "framework/persistence/section_io.h"
 #include "interface/inventory/inventory_manager.h"
 #include "support/play.h"
+#include "world/camera/game_camera.h"
 #include "world/jelly/jelly.h"
 
 namespace kelmo {
@@ -15,7 +16,10 @@ class FingerPlay : public Play {
   using enum JellyType;
   using Cells = std::map<std::pair<int, int>, CompoundType>;
 
-  void SetUp() override { OpenWorld(); }
+  void SetUp() override {
+    OpenWorld();
+    GameCamera::Instance()->SetCurrentPosition({0, 2});
+  }
   void TearDown() override { EXPECT_THAT(State().log, testing::IsEmpty()); }
 
   // Opens the world again for a player who owns these.

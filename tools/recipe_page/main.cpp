@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <map>
 
 #include "characters/objects/jobject_blueprint.h"
 #include "content/jelly_tables.h"
@@ -14,9 +15,18 @@ std::string NameOf(JellyType kind) {
   return kind == JellyType::None ? "any jelly" : LoadJellyTables().kinds[static_cast<size_t>(kind) - 1].Name;
 }
 
+// What a parent would call it, where that is not its name in the tables.
+std::string NameOf(JObjectType type) {
+  using enum JObjectType;
+  static const std::map<JObjectType, std::string> kNames = {
+{BeanStalk, "Beanstalk"},{CoffeePot, "Coffee pot"},{Stub, "Tree stump"},{Tree1, "Tree"},{Tree2, "Second tree"},{Tree3, "Third tree"},{Turd, "Poo"},{VerticalGirder, "Girder"},{LampUpsideDown, "Hanging lamp"},{Mushroom_Var, "Second mushroom"},{Berries_Red, "Red berries"},{Berries_Blue, "Blueberries"},{Cloud_Rain, "Rain cloud"},{Cloud_Snow, "Snow cloud"},{Cloud_Thunder, "Thundercloud"},{Propeller_CameraFacing, "Pinwheel"},{Skeleton_Bone, "Bone"},{Skeleton_BoneX, "Crossbones"},{Skeleton_Skull, "Skull"},{SteeringWheel, "Steering wheel"},{SteeringWheel_Boat, "Ship's wheel"},{TreasureChest, "Treasure chest"},{HighGrass, "Tall grass"},{TulipInVase, "Tulip"},{Window_Round, "Round window"},{Fish_Big, "Big fish"},{GirderConnector, "Girder joint"},{DiscoBall, "Disco ball"},{SignPost, "Signpost"},{TreeBranch, "Branch"},{HeartFruit, "Heart fruit"},{MovingObject, "Moving platform"}};
+  const auto found = kNames.find(type);
+  return found == kNames.end() ? ToString(type) : found->second;
+}
+
 std::string NameOf(const Blueprint* result) {
   const auto* kind = dynamic_cast<const JellyBlueprint*>(result);
-  return kind ? kind->Name : dynamic_cast<const JObjectBlueprint&>(*result).Name;
+  return kind ? kind->Name : NameOf(dynamic_cast<const JObjectBlueprint&>(*result).Type);
 }
 
 std::string Names(const auto& things, std::string_view separator) {

@@ -80,7 +80,7 @@ Inventory& BuildPanel(SceneObject& object) {
 
 InventoryToggleItem& BuildToggle(SceneObject& object) {
   SceneObject& model = Models::Build("interface/inventory_toggle", &object);
-  model.SetLocalPosition(-0.02f * kUp);
+  model.SetLocalPosition(-0.03f * kUp);
   auto& toggle = object.Add<InventoryToggleItem>();
   toggle.PlusTransform = &model.Part("Plus");
   toggle.FlipButtonTransform = &model.Part("FlipButton");

@@ -45,6 +45,7 @@ GuiScrollBall& BuildScrollBall(SceneObject& object) {
   material->shader = &Shader::Load("scroll_ball");
   material->cullBack = true;
   ball.ballTransform = &object.AddChild("Ball");
+  ball.ballTransform->SetLocalEuler({-10, 20, 15});
   ball.ballTransform->Add<MeshRenderer>(MakeBall(0.82f), std::move(material));
   return ball;
 }
@@ -74,7 +75,7 @@ void BuildToolbar(SceneObject& screen, GUIManager& gui) {
   SceneObject& object = screen.AddChild("Toolbar");
   auto& toolbar = object.Add<GuiToolbar>();
   gui.Toolbar = &toolbar;
-  toolbar.ActiveMarker = &AddCard(object, kArt, "Marker", 0.8f * kForward);
+  toolbar.ActiveMarker = &AddCard(object, kArt, "Marker", {0, -0.04f, 0.8f});
   toolbar.ScrollBall = &BuildScrollBall(object.AddChild("ScrollBall", kForward));
 
   SceneObject& plate = object.AddChild("BackgroundPlate", -0.5f * kUp);

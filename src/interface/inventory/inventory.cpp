@@ -21,12 +21,6 @@ namespace {
 constexpr float kMarkerDegreesPerSecond = -50;
 constexpr Vector3 kMarkerOnItem{0, 0, 0.25f};
 
-// The inventory's file may be damaged, or come from a later version of the game.
-bool CanShow(CompoundType type) {
-  if (!type.IsValid()) Log::Warning("Could not find blueprint for type {}", type.ToString());
-  return type.IsValid();
-}
-
 }  // namespace
 
 void Inventory::LateSetup() {
@@ -88,7 +82,7 @@ JObjectType Inventory::GetObjectType() const {
 }
 
 void Inventory::AddInventoryItem(JellyType type) {
-  if (!CanShow(CompoundType(type))) return;
+  if (!CompoundType(type).IsValid()) return Log::Warning("Could not find blueprint for type {}", ToString(type));
   ListFor(InventoryCategory::Kelmo).AddInventoryItem(CompoundType(type));
   InventoryTabs->Layout();
 }
@@ -101,7 +95,6 @@ void Inventory::AddInventoryItem(JObjectType type) {
 }
 
 void Inventory::UpdatePatternedItems(std::vector<CompoundType> patterns) {
-  std::erase_if(patterns, std::not_fn(CanShow));
   ListFor(InventoryCategory::PatternedKelmo).UpdatePatternedItems(std::move(patterns));
   InventoryTabs->Layout();
 }

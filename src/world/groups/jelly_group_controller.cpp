@@ -154,10 +154,13 @@ void JellyGroupController::Update() {
   else
     StopMergeEffects();
 
-  if (onRelease_ && (pan_->PullReleased() || pan_->PullCancel())) {
-    const JellyGroupRelease onRelease = onRelease_;  // A drop clears it while it runs.
-    onRelease(*this, RequestedGamePosition());
-  }
+  if (pan_->PullReleased() || pan_->PullCancel()) LetGo();
+}
+
+void JellyGroupController::LetGo() {
+  if (!pan_ || !onRelease_) return;
+  const JellyGroupRelease onRelease = onRelease_;  // A drop clears it while it runs.
+  onRelease(*this, RequestedGamePosition());
 }
 
 // The centre of the corner cell, so that the cell under it is the nearest one.

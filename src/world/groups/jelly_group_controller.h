@@ -50,6 +50,8 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   void SetPan(std::shared_ptr<PanGesture> pan);
   void SetPanOffset(Vector2 panOffset) { panOffset_ = panOffset; }
   bool IsMoving() const { return pan_ != nullptr; }
+  // Ends the drag, if there is one, as the finger lifting would.
+  void LetGo();
   static bool IsPanOverToolbar(const PanGesture& pan);
 
   void AddSingleEye();

@@ -15,6 +15,10 @@ void JellyGroupManager::RemoveJellyGroup(JellyGroupController& group) {
   deleteJellyGroups_.push_back(group.shared_from_this());
 }
 
+void JellyGroupManager::LetGoOfAll() {
+  for (const auto& group : std::vector(jellyGroups_)) group->LetGo();
+}
+
 void JellyGroupManager::LateUpdate() {
   constexpr float kScaleEasing = 7;
   for (const auto& group : deleteJellyGroups_) std::erase(jellyGroups_, group);

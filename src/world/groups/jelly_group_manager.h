@@ -13,6 +13,7 @@ class JellyGroupManager {
   void AddJellyGroup(std::shared_ptr<JellyGroupController> group);
   // Takes effect at the next pass, so a group's release callback may call it.
   void RemoveJellyGroup(JellyGroupController& group);
+  void LetGoOfAll();
   void LateUpdate();
 
  private:

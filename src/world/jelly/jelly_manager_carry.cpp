@@ -55,10 +55,17 @@ void DropMembers(JellyManager& jellies, const JellyGroupController& group, Jelly
 Routine AnimateIntoDrop(JellyManager* jellies, std::shared_ptr<JellyGroupController> group, Vector2 target,
                         JellyAnimationFlag animationFlag, bool animateSnap, bool playConnectSound) {
   group->PrepareDrop();
+  const auto land = [=] {
+    if (group->Count() == 0) return;
+    group->SetPositionImmediate(target);
+    DropMembers(*jellies, *group, animationFlag, playConnectSound);
+    group->Deinit();
+  };
+  // A jelly in the air is in no section, so it lands early for a save that may be the last.
+  const Tracked inTheAir;
+  Jellies::Instance()->Interrupted.Subscribe(inTheAir, land);
   if (animateSnap) co_await Snap(group, target);
-  group->SetPositionImmediate(target);
-  DropMembers(*jellies, *group, animationFlag, playConnectSound);
-  group->Deinit();
+  land();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace kelmo {
 namespace {
 
-constexpr float kJellyDepth = 0.4f;
+constexpr Vector3 kJellyOnItem{0, -0.04f, 0.4f};  // Centred on what the plate's rim leaves.
 constexpr float kLiftDistance = 0.05f;
 
 }  // namespace
@@ -28,7 +28,7 @@ void JellyItem::Tick() {
   if (pan_->PullPressed()) Select();
   const float dragged = glm::distance(pan_->PullPanStartPositions(), pan_->PullPanPositions());
   if (pan_->PullIsPanning() && !jelly_.IsLifted() && dragged > kLiftDistance) jelly_.Lift(pan_);
-  jelly_.Rest(Object().Position() + kJellyDepth * kForward);
+  jelly_.Rest(Object().Position() + kJellyOnItem);
 }
 
 void JellyItem::Select() {
