@@ -207,7 +207,7 @@ TEST_F(Steering, ThePressThatEndsItDragsWhatItIsOnAndNotAPlatformPressedEarlier)
   Do("tap @InventoryToggle; wait 1");
   const auto before = Placed();
   ASSERT_EQ(before.size(), 1);
-  Do("tap @Platform; wait 1; tap world:0,1; wait 2; drag cell:3,3 cell:1,3");
+  Do("tap @PlatformVisual; wait 1; tap world:0,1; wait 2; drag cell:3,3 cell:1,3");
   EXPECT_EQ(Built(), Of(Red, {{1, 3}}));
   EXPECT_EQ(Placed().at(0).movementGridPosition, before[0].movementGridPosition);
 }

@@ -13,8 +13,8 @@ TEST_F(Painting, AStrokeFollowsTheFingerInStepsAndGoesRoundCharacters) {
   Cells expected = Of(Red, {{-5, 2}, {-5, 3}, {-4, 3}, {-4, 4}, {-3, 4}});
   EXPECT_EQ(Built(), expected);
 
-  Do("down 0 cell:4,1; frames 1; move 0 cell:1,1; wait 0.5; up 0");
-  expected.merge(Of(Red, {{4, 1}, {3, 1}}));
+  Do("down 0 cell:4,0; frames 1; move 0 cell:1,0; wait 0.5; up 0");
+  expected.merge(Of(Red, {{4, 0}, {3, 0}}));
   EXPECT_EQ(Built(), expected);
 
   Do("tap @PaintTool");

@@ -18,8 +18,38 @@ std::string NameOf(JellyType kind) {
 // What a parent would call it, where that is not its name in the tables.
 std::string NameOf(JObjectType type) {
   using enum JObjectType;
-  static const std::map<JObjectType, std::string> kNames = {
-{BeanStalk, "Beanstalk"},{CoffeePot, "Coffee pot"},{Stub, "Tree stump"},{Tree1, "Tree"},{Tree2, "Second tree"},{Tree3, "Third tree"},{Turd, "Poo"},{VerticalGirder, "Girder"},{LampUpsideDown, "Hanging lamp"},{Mushroom_Var, "Second mushroom"},{Berries_Red, "Red berries"},{Berries_Blue, "Blueberries"},{Cloud_Rain, "Rain cloud"},{Cloud_Snow, "Snow cloud"},{Cloud_Thunder, "Thundercloud"},{Propeller_CameraFacing, "Pinwheel"},{Skeleton_Bone, "Bone"},{Skeleton_BoneX, "Crossbones"},{Skeleton_Skull, "Skull"},{SteeringWheel, "Steering wheel"},{SteeringWheel_Boat, "Ship's wheel"},{TreasureChest, "Treasure chest"},{HighGrass, "Tall grass"},{TulipInVase, "Tulip"},{Window_Round, "Round window"},{Fish_Big, "Big fish"},{GirderConnector, "Girder joint"},{DiscoBall, "Disco ball"},{SignPost, "Signpost"},{TreeBranch, "Branch"},{HeartFruit, "Heart fruit"},{MovingObject, "Moving platform"}};
+  static const std::map<JObjectType, std::string> kNames = {{BeanStalk, "Beanstalk"},
+                                                            {CoffeePot, "Coffee pot"},
+                                                            {Stub, "Tree stump"},
+                                                            {Tree1, "Tree"},
+                                                            {Tree2, "Second tree"},
+                                                            {Tree3, "Third tree"},
+                                                            {Turd, "Poo"},
+                                                            {VerticalGirder, "Girder"},
+                                                            {LampUpsideDown, "Hanging lamp"},
+                                                            {Mushroom_Var, "Second mushroom"},
+                                                            {Berries_Red, "Red berries"},
+                                                            {Berries_Blue, "Blueberries"},
+                                                            {Cloud_Rain, "Rain cloud"},
+                                                            {Cloud_Snow, "Snow cloud"},
+                                                            {Cloud_Thunder, "Thundercloud"},
+                                                            {Propeller_CameraFacing, "Pinwheel"},
+                                                            {Skeleton_Bone, "Bone"},
+                                                            {Skeleton_BoneX, "Crossbones"},
+                                                            {Skeleton_Skull, "Skull"},
+                                                            {SteeringWheel, "Steering wheel"},
+                                                            {SteeringWheel_Boat, "Ship's wheel"},
+                                                            {TreasureChest, "Treasure chest"},
+                                                            {HighGrass, "Tall grass"},
+                                                            {TulipInVase, "Tulip"},
+                                                            {Window_Round, "Round window"},
+                                                            {Fish_Big, "Big fish"},
+                                                            {GirderConnector, "Girder joint"},
+                                                            {DiscoBall, "Disco ball"},
+                                                            {SignPost, "Signpost"},
+                                                            {TreeBranch, "Branch"},
+                                                            {HeartFruit, "Heart fruit"},
+                                                            {MovingObject, "Moving platform"}};
   const auto found = kNames.find(type);
   return found == kNames.end() ? ToString(type) : found->second;
 }
