@@ -1,9 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "framework/persistence/file_paths.h"
-#include "support/play.h"
-#include "world/camera/game_camera.h"
-#include "world/jellies.h"
-#include "world/jelly/jelly_manager.h"
+#include "support/world_play.h"
 
 namespace kelmo {
 namespace {
@@ -12,24 +9,22 @@ int Difference(Color32 a, Color32 b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class JellyPictures : public Play {
+class JellyPictures : public WorldPlay {
  protected:
-  void SetUp() override { OpenWorld(); }
-
   void LookAt(Vector2 place) {
-    GameCamera::Instance()->SetCurrentPosition(place);
+    View().SetCurrentPosition(place);
     Do("frames 2");
   }
 
   Image ShotWithoutEyes() {
-    Jellies::JellyManager().RemoveAllEyes();
+    Grid().RemoveAllEyes();
     return Game().Shot();
   }
 
   static void Fill(const Jelly& jelly, Vector2i corner, Vector2i size) {
     for (int i = 0; i < size.Area(); ++i) {
       const Vector2i cell = corner + Vector2i(i % size.X, i / size.X);
-      Jellies::JellyManager().DropAndGroupJellyAtPosition(jelly, cell.ToVector2(), JellyAnimationFlag::NONE);
+      Grid().DropAndGroupJellyAtPosition(jelly, cell.ToVector2(), JellyAnimationFlag::NONE);
     }
   }
 
@@ -39,7 +34,7 @@ class JellyPictures : public Play {
 // A see-through body across the corner of four sections. Its pattern keeps off the cell borders, so along them the
 // colour may only change as softly as the shading does.
 TEST_F(JellyPictures, OneBodyShowsNoSeamFarFromTheOriginAndBetweenPixels) {
-  constexpr int kSoftStep = 5;
+  constexpr int kSoftStep = 10;  // The edge of a cloud shows through faintly.
   LookAt({992, 32});
   Fill(Jelly(JellyType::Bouncy), {987, 30}, {10, 4});
   Do("wait 1");
@@ -60,7 +55,7 @@ TEST_F(JellyPictures, OneBodyShowsNoSeamFarFromTheOriginAndBetweenPixels) {
 TEST_F(JellyPictures, TheGroundDoesNotFlickerWhileItsNodeBlends) {
   LookAt({200, -10});
   const Image before = ShotWithoutEyes();
-  Jellies::JellyManager().PrepareRemoveJellyAtPosition({200, -12});
+  Grid().PrepareRemoveJellyAtPosition({200, -12});
   const glm::ivec2 from = PixelOf({202.1f, -10});
   const glm::ivec2 size = PixelOf({205, -8}) - from;
   for (int frame = 0; frame < 30; ++frame) {

@@ -241,14 +241,15 @@ bool JellyTile::RenderBody(Vector2 position, bool stencil) {
 
 bool JellyTile::RenderTopgrowth(Vector2 position) {
   const TopgrowthMotion& motion = topgrowthMotion_;
-  if (disappearingTopgrowth_ && !motion.timing.IsRunning()) {
+  const bool running = motion.timing.IsRunning();
+  // A shrunken one grows back in the same frame as its jelly.
+  if (!running) {
     disappearingTopgrowth_ = nullptr;
     topgrowthMotion_ = {};
   }
   const TopgrowthBlueprint* shown = disappearingTopgrowth_ ? disappearingTopgrowth_ : topgrowth_;
   if (!shown) return true;
 
-  const bool running = motion.timing.IsRunning();
   const float eased = running ? motion.timing.Eased() : 1;
   const Vector2 root = position + kTopgrowthRoot + Lerp(motion.fromOffset, motion.toOffset, eased);
   Jellies::JelliesRenderer().RenderJellyTopgrowthMesh(

@@ -1,7 +1,7 @@
 #include "engine/io/text_table.h"
 #include "engine/particles/particle_system.h"
 #include "framework/pools/object_pool.h"
-#include "support/play.h"
+#include "support/world_play.h"
 #include "world/effects/jelly_eye.h"
 #include "world/effects/particle_hub.h"
 #include "world/jellies.h"
@@ -9,10 +9,7 @@
 namespace kelmo {
 namespace {
 
-class Effects : public Play {
- protected:
-  void SetUp() override { OpenWorld(); }
-};
+using Effects = WorldPlay;
 
 TEST_F(Effects, CopiesTakeTurnsAndPlayTwoFrameEndsLater) {
   JelliesParticleHub& hub = Jellies::Particles();
