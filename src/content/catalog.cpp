@@ -2,6 +2,7 @@
 
 #include "content/characters/character_templates.h"
 #include "content/game/game_scene.h"
+#include "content/growth/growth_content.h"
 #include "content/interface/touch_test_scene.h"
 #include "content/looks/looks.h"
 #include "content/music/music.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
   AddCharacterTemplates();
   AddSkyTemplates();
   RegisterMusic();
+  AddGrowthResources();
   Scenes::Add("Game", BuildGameScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
 }

@@ -37,6 +37,9 @@ bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
 
+// Forgets a key that is held, so that its release is never seen.
+void SwallowKey(Key key);
+
 // What stands in front of the game: the device's own screens. The game never sees a press that it takes.
 class Cover {
  public:

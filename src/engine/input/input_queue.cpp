@@ -121,6 +121,7 @@ Vector2 MousePosition() { return InputQueue::Current().mousePosition; }
 bool GetKey(Key key) { return InputQueue::Current().game.held[static_cast<size_t>(key)]; }
 bool GetKeyDown(Key key) { return InputQueue::Current().game.down[static_cast<size_t>(key)]; }
 bool GetKeyUp(Key key) { return InputQueue::Current().game.up[static_cast<size_t>(key)]; }
+void SwallowKey(Key key) { InputQueue::Current().game.held.reset(static_cast<size_t>(key)); }
 void SetCover(const Cover* cover) { InputQueue::Current().cover = cover; }
 std::span<const Touch> CoverPointers() { return InputQueue::Current().covered.pointers; }
 bool CoverKeyUp(Key key) { return InputQueue::Current().covered.up[static_cast<size_t>(key)]; }

@@ -79,6 +79,14 @@ Bytes Read(std::string_view path) {
 
 std::string ReadText(std::string_view path) { return std::string(AsText(Read(path))); }
 
+std::optional<std::string> Resolve(const fs::path& path) {
+  const fs::path inside = (Root() / path).lexically_normal().lexically_relative(Root().lexically_normal());
+  // A colon would make it an address with a scheme, and a NUL would end it early.
+  const bool isPlain = inside.native().find_first_of(std::string_view(":\0", 2)) == std::string::npos;
+  if (inside.empty() || *inside.begin() == ".." || !isPlain) return std::nullopt;
+  return inside;
+}
+
 std::vector<std::string> List(std::string_view folder) {
   std::vector<std::string> paths;
   std::error_code error;

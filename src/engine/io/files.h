@@ -57,6 +57,9 @@ bool Exists(std::string_view path);
 Bytes Read(std::string_view path);  // Throws AssetError.
 std::string ReadText(std::string_view path);
 
+// The asset that a path from outside names, absolute or not; nothing if it leads out of the assets.
+std::optional<std::string> Resolve(const std::filesystem::path& path);
+
 // The paths of the files below a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

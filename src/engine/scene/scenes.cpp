@@ -55,6 +55,12 @@ void PostMessage(std::string object, std::string method, std::string text) {
   Stage::Current().Post({std::move(object), std::move(method), std::move(text)});
 }
 
+void SuspendLoads(bool suspended) { Stage::Current().loadsSuspended = suspended; }
+
+bool IsQuitting() { return !Stage::Exists() || Stage::Current().quitting; }
+
+void NotifyPause(bool paused) { Stage::Current().NotifyPause(paused); }
+
 void Quit() { Stage::Current().quitRequested = true; }
 
 }  // namespace kelmo::Scenes

@@ -22,6 +22,9 @@ void LoadHeld(std::string_view name);
 float HeldProgress();
 void AllowActivation();
 
+// While suspended, a requested scene waits: its opening is not to be played behind a movie.
+void SuspendLoads(bool suspended);
+
 const std::string& ActiveName();
 
 // The invisible parent of all the top objects, for walking the whole scene.
@@ -35,5 +38,9 @@ void PostMessage(std::string object, std::string method, std::string text = {});
 
 // Asks the host to pause, which saves, and then to end the program.
 void Quit();
+bool IsQuitting();  // Also when no engine is running.
+
+// Tells the game of a pause or a resume that the host did not make, as when a screen of the device has covered it.
+void NotifyPause(bool paused);
 
 }  // namespace kelmo::Scenes

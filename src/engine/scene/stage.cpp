@@ -20,6 +20,7 @@ Stage::Stage() {
 }
 
 Stage::~Stage() {
+  quitting = true;
   Log::Guarded([this] { Unload(true); });
   currentStage = nullptr;
 }
@@ -28,6 +29,8 @@ Stage& Stage::Current() {
   assert(currentStage && "scene objects need a running engine");
   return *currentStage;
 }
+
+bool Stage::Exists() { return currentStage != nullptr; }
 
 void Stage::Post(Message message) {
   const std::scoped_lock lock(messagesMutex_);
@@ -176,7 +179,7 @@ void Stage::AdvanceHeldLoad() {
 
 void Stage::LoadRequestedScene() {
   AdvanceHeldLoad();
-  if (!requestedScene) return;
+  if (!requestedScene || loadsSuspended) return;
   std::string name = *std::exchange(requestedScene, std::nullopt);
   heldLoad.reset();
   Unload(false);
@@ -198,6 +201,7 @@ void Stage::NotifyPause(bool paused) {
 }
 
 void Stage::NotifyQuit() {
+  quitting = true;
   NotifyAll([](Component& component) { component.OnApplicationQuit(); });
 }
 

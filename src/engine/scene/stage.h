@@ -40,6 +40,7 @@ class Stage {
   ~Stage();
 
   static Stage& Current();
+  static bool Exists();
 
   // The steps of a frame.
   void DeliverMessages();
@@ -70,7 +71,9 @@ class Stage {
   std::string activeScene;
   std::optional<std::string> requestedScene;
   std::optional<HeldLoad> heldLoad;
+  bool loadsSuspended = false;
   bool quitRequested = false;
+  bool quitting = false;
 
  private:
   static void Retire(SceneObject& object);

@@ -64,19 +64,16 @@ TTF_Font* FontFor(FriBidiChar code, const TextStyle& style) {
 
 // Takes a colour mark off the front of the text, if one is there.
 bool TakeColorMark(std::string_view& text, const TextStyle& style, Color& color) {
-  constexpr std::string_view kOpen = "<color=#RRGGBB>";
-  constexpr std::string_view kClose = "</color>";
-  constexpr size_t kDigits = kOpen.find('R');
-  if (text.starts_with(kClose)) {
-    color = style.color;
-    text.remove_prefix(kClose.size());
-    return true;
+  constexpr std::string_view kOpen = "<color=#";
+  const size_t end = text.find('>');
+  if (end == std::string_view::npos || !(text.starts_with(kOpen) || text.starts_with("</color>"))) return false;
+  color = style.color;
+  if (text.starts_with(kOpen)) {
+    uint32_t rgba = 0;
+    std::from_chars(&text[kOpen.size()], &text[end], rgba, 16);
+    color = Rgb(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
   }
-  if (text.size() < kOpen.size() || !text.starts_with(kOpen.substr(0, kDigits))) return false;
-  uint32_t rgb = 0;
-  std::from_chars(&text[kDigits], &text[kOpen.size() - 1], rgb, 16);
-  color = Rgb(rgb);
-  text.remove_prefix(kOpen.size());
+  text.remove_prefix(end + 1);
   return true;
 }
 

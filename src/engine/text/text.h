@@ -15,7 +15,7 @@ struct TextStyle {
   Align align = Align::Left;
   int wrapWidth = 0;  // 0 breaks lines only at '\n'.
 
-  // Lets "<color=#RRGGBB>" and "</color>" colour a stretch of the text.
+  // Lets "<color=#RRGGBBAA>" and "</color>" colour a stretch of the text.
   bool colorMarks = false;
 
   bool operator==(const TextStyle&) const = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelmo {
+
+// Adds the product's configuration and the parental gate to the resources.
+void AddGrowthResources();
+
+}  // namespace kelmo
