@@ -55,6 +55,20 @@ TEST_F(Saving, AnEditIsOnDiskWithinFiveSecondsAndAtEveryWayOut) {
   EXPECT_FALSE(fs::exists(FilePaths::SectionBasePath(1, 1) / "s_0_-1")) << "an untouched section needs no file";
 }
 
+TEST_F(Saving, LeavingKeepsAJellyThatIsStillOnTheFingerAndTakesAPicture) {
+  Paint(Red, 4, 2);
+  Game().Shot();
+  Do("down 0 cell:4,2; frames 3; move 0 cell:5,3 20; frames 5");
+  const auto defaultPicture = ReadFile(FilePaths::WorldScreenshotPath(1));
+  Jellies::Instance()->LoadScene("Game");
+  Do("wait 2");
+
+  EXPECT_EQ(At(5, 3), Jelly(Red));
+  EXPECT_NE(ReadFile(FilePaths::WorldScreenshotPath(1)), defaultPicture);
+  EXPECT_FALSE(Jellies::Instance()->IsLeavingOrSwitching());
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
 TEST_F(Saving, EveryKindAndEveryObjectSurvivesARestart) {
   for (int kind = 1; kind < 16; ++kind) Paint(static_cast<JellyType>(kind), static_cast<float>(kind), 28);
   // The largest objects need room, so they spread over two sections.
