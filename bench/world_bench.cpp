@@ -1,13 +1,12 @@
 #include <filesystem>
 
-#include "characters/objects/jobject_type.h"
 #include "framework/persistence/data_manager.h"
+#include "framework/persistence/section_io.h"
 #include "measure.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_manager.h"
 #include "world/model/section.h"
-#include "world/model/section_default.h"
 #include "world/model/section_manager.h"
 
 namespace kelmo {
@@ -73,7 +72,8 @@ void CrossTheWorld(Driver& game, JellyType paint) {
 
 void CrossTheWorldTwice(benchmark::State& state) {
   OpenWorld game;
-  CrossTheWorld(game, JellyType::Red);
+  // The first trips fill the pools and compile the shaders of painting and of painting over.
+  for (JellyType paint : {JellyType::Red, JellyType::Grass}) CrossTheWorld(game, paint);
   const double memory = ResidentMebibytes();
   const std::ptrdiff_t files = OpenFiles();
   for ([[maybe_unused]] auto each : state) CrossTheWorld(game, JellyType::Yellow);
