@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/math/rect.h"
 #include "framework/values/vector2i.h"
 
 namespace kelmo {
@@ -16,6 +16,7 @@ namespace GridUtils {
 inline Vector2 PositionToGridPosition(Vector2 position) { return glm::floor(position / kGridSize); }
 inline Vector2 PositionToGridPositionCeiled(Vector2 position) { return glm::ceil(position / kGridSize); }
 inline Vector2 PositionToCenterGridPosition(Vector2 position) { return PositionToGridPosition(position) + 0.5f; }
+inline Rect CellBounds(Vector2 position) { return Rect::At(PositionToGridPosition(position), Vector2(kGridSize)); }
 
 }  // namespace GridUtils
 }  // namespace kelmo

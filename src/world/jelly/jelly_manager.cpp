@@ -23,8 +23,6 @@ namespace {
 
 constexpr Vector3 kCellEffectOffset{0.5f, 0.5f, -1};
 
-Rect CellAt(Vector2 position) { return Jelly::BoundsAtPosition(GridUtils::PositionToGridPosition(position)); }
-
 Vector2 NeighbourPosition(Vector2 position, std::size_t index) {
   return GridUtils::PositionToGridPosition(position) +
          JellyConnectionExtensions::PositionOffsetFromConnection(Jelly::AllConnections[index]);
@@ -69,13 +67,14 @@ void JellyManager::VisitJellyControllersWithinRect(const Rect& rect, CollisionSy
 }
 
 bool JellyManager::IsCharacterOccupying(Vector2 position) const {
-  return realm_.CollisionSystem().HitTest(CellAt(position), CollisionLayer::Characters);
+  return realm_.CollisionSystem().HitTest(GridUtils::CellBounds(position), CollisionLayer::Characters);
 }
 
 bool JellyManager::IsAllowedToSpawn(Vector2 position) const {
   // The jelly is asked for first, which loads the section and so the objects in it.
   return !JellyAtPosition(position) && !IsCharacterOccupying(position) &&
-         !realm_.CollisionSystem().GridObjectHitTestWithinRect(CellAt(position), CollisionLayerMask::AllObjectsMask);
+         !realm_.CollisionSystem().GridObjectHitTestWithinRect(GridUtils::CellBounds(position),
+                                                               CollisionLayerMask::AllObjectsMask);
 }
 
 bool JellyManager::CanRemoveAtPosition(Vector2 position) const {
@@ -184,7 +183,7 @@ void JellyManager::PrepareRemoveJellyAtPosition(Vector2 position) {
 
 void JellyManager::NotifyCharactersOfDeletion(Vector2 position) const {
   constexpr float kReach = 0.1f;
-  realm_.CollisionSystem().VisitCollidersWithinRect(RectExtensions::Expand(CellAt(position), kReach),
+  realm_.CollisionSystem().VisitCollidersWithinRect(RectExtensions::Expand(GridUtils::CellBounds(position), kReach),
                                                     CollisionLayer::Characters, [](ICollider& collider) {
                                                       if (auto* character = collider.OwnerAs<JCharacterController>())
                                                         character->JellyWasRemovedNearby();

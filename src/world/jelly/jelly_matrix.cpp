@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/io/log.h"
+#include "framework/diagnostics/debug_draw.h"
 #include "framework/values/rect_extensions.h"
 
 namespace kelmo {
@@ -51,6 +52,15 @@ void JellyMatrix::DebugPrintMatrix() const {
     if ((i + 1) % size_.X == 0) text += '\n';
   }
   Log::Info("{}", text);
+}
+
+void JellyMatrix::DebugDrawMatrix(const Rect& bounds) const {
+  const Vector2 cellSize = bounds.Size() / size_.ToVector2();
+  for (int i = 0; i < Length(); ++i) {
+    if (const std::optional<Jelly> jelly = GetJelly(i))
+      DebugDraw::Rect(Rect::At(bounds.Min() + cellSize * IToXY(i).ToVector2(), cellSize), jelly->DebugColor());
+  }
+  DebugDraw::Rect(bounds, kWhite);
 }
 
 }  // namespace kelmo

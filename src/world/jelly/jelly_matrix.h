@@ -53,6 +53,7 @@ class JellyMatrix {
   Rect UnmarkDirty();
 
   void DebugPrintMatrix() const;
+  void DebugDrawMatrix(const Rect& bounds) const;
 
  private:
   static std::optional<Jelly> Decode(std::int64_t raw) {

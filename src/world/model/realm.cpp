@@ -37,8 +37,6 @@ Objects ObjectsWithin(const Realm& realm, const Rect& rect) {
   return found;
 }
 
-Rect CellAt(Vector2 position) { return Jelly::BoundsAtPosition(GridUtils::PositionToGridPosition(position)); }
-
 Realm::AddObjectResult AsOtherRealmResult(Realm::AddObjectResult result) {
   return static_cast<Realm::AddObjectResult>(static_cast<int>(result) +
                                              static_cast<int>(Realm::AddObjectResult::ResultCount));
@@ -162,11 +160,11 @@ bool Realm::DeleteCollidingObjects(const Rect& rect, DeleteObjectOptions options
 }
 
 bool Realm::DeleteObjectsAtPosition(Vector2 worldPosition, DeleteObjectOptions options) {
-  return DeleteCollidingObjects(CellAt(worldPosition), options);
+  return DeleteCollidingObjects(GridUtils::CellBounds(worldPosition), options);
 }
 
 void Realm::MagicTriggerObjectAt(Vector2 worldPosition) const {
-  for (const auto& object : ObjectsWithin(*this, CellAt(worldPosition))) object->MagicTrigger();
+  for (const auto& object : ObjectsWithin(*this, GridUtils::CellBounds(worldPosition))) object->MagicTrigger();
 }
 
 void Realm::CheckForCollectibles() {
