@@ -6,10 +6,11 @@
 #include "engine/io/config.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/game_state.h"
+#include "platform/desktop/device_layer.h"
 
 namespace kelmo {
 
-Application::Application(const std::filesystem::path& configFile) {
+Application::Application(const std::filesystem::path& configFile) : deviceLayer_(DeviceLayer::Create()) {
   Config::Load(configFile);
   RegisterContent();
 }

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/desktop/desktop_bridge.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/local_analytics.h"
+
 namespace kelmo {
 
 // The one place where the game, its content and the device are put together, on an engine that is already running.
@@ -18,6 +22,12 @@ class Application {
 
   // The scene begins with the next frame. Throws if there is none of that name.
   static void Start(std::string_view scene = kFirstScene);
+
+ private:
+  DeviceLayer& deviceLayer_;
+  DesktopDeviceInfo deviceInfo_;
+  LocalAnalytics analytics_;
+  DesktopBridge bridge_{deviceLayer_};
 };
 
 }  // namespace kelmo

@@ -7,7 +7,10 @@
 #include "engine/scene/time.h"
 #include "engine/sound/audio_source.h"
 #include "framework/persistence/game_state.h"
+#include "growth/parental_gate/parental_lock.h"
 #include "interface/gui/gui_manager.h"
+#include "platform/desktop/device_layer.h"
+#include "platform/desktop/local_analytics.h"
 #include "world/audio/simply_audio.h"
 #include "world/jellies.h"
 #include "world/model/world.h"
@@ -33,6 +36,9 @@ GameObserver::GameObserver()
     : logListener_([this](const Log::Line& line) {
         if (line.level != Log::Level::Info) gathered_.log.push_back(line.message);
       }) {
+  LocalAnalytics::EventTracked.Subscribe(*this, [this](const std::string& name, const std::string& properties) {
+    gathered_.events.push_back({name, properties});
+  });
   SimplyAudio::EffectStarted.Subscribe(*this,
                                        [this](const SAEffect& effect) { gathered_.sounds.push_back(effect.Name()); });
 }
@@ -43,6 +49,8 @@ GameReport GameObserver::Report() {
   GameReport report = std::exchange(gathered_, {});
   report.scene = Scenes::ActiveName();
   report.frame = Time::FrameCount();
+  if (const DeviceScreen* screen = DeviceLayer::Instance()->Front()) report.cover = screen->Kind();
+  if (const ParentalLock* gate = ParentalLock::Current()) report.gate = NameOf(gate->Direction());
   report.masterVolume = Audio::MasterVolume();
   if (const Camera* camera = Camera::Main()) {
     const Vector3 position = camera->Object().Position();

@@ -1,7 +1,5 @@
 #include "growth/parental_gate/parental_lock.h"
 
-#include <bit>
-
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/log.h"
@@ -25,10 +23,6 @@ struct Metrics {
 constexpr std::array<Metrics, 3> kMetrics{{{"parental_lock", 1}, {"parental_lock-hd", 2}, {"parental_lock-hd2", 4}}};
 constexpr int kTitleFontSize = 20;
 constexpr int kMessageFontSize = 13;
-
-// By the bit of the direction.
-constexpr std::array kDirectionKeys{"parental-lock-direction-right", "parental-lock-direction-left",
-                                    "parental-lock-direction-up", "parental-lock-direction-down"};
 
 const Metrics& CurrentMetrics() { return kMetrics[static_cast<size_t>(ParentalLock::Size())]; }
 
@@ -75,7 +69,7 @@ void ParentalLock::LoadLook() {
                   .colorMarks = true};
   title_.Set(language["parental-lock-title"], style);
 
-  std::string message = language[kDirectionKeys[std::countr_zero(static_cast<unsigned>(direction_))]];
+  std::string message = language[std::string("parental-lock-direction-") + NameOf(direction_)];
   if (!Input::IsHandheld()) message += "\n" + language["parental-lock-mouse"];
   style.size = kMessageFontSize * scale;
   message_.Set(fmt::format(fmt::runtime(message), "#000000ff", "#05c805ff"), style);

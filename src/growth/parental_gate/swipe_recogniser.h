@@ -11,6 +11,11 @@ namespace kelmo {
 
 enum class SwipeDirection { Right = 1, Left = 2, Up = 4, Down = 8 };
 
+constexpr const char* NameOf(SwipeDirection direction) {
+  using enum SwipeDirection;
+  return direction == Right ? "right" : direction == Left ? "left" : direction == Up ? "up" : "down";
+}
+
 // Reports fingers, and two of them sweeping the same way at once. A mouse dragged with Shift held counts as two.
 class SwipeRecogniser final : public Component {
  public:

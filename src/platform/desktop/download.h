@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/image.h"
+#include "engine/scene/routine.h"
+
+namespace kelmo {
+
+// Fetches what is at a web address, or at a path among the assets. Anything else, like any failure, gives nothing.
+Routine Download(std::string address, std::optional<Bytes>& result);
+
+// The same for a picture of a sensible size.
+Routine DownloadImage(std::string address, std::optional<Image>& result);
+
+}  // namespace kelmo

@@ -1,0 +1,193 @@
+#include "platform/desktop/html_page.h"
+
+#include <litehtml/litehtml.h>
+
+#include <deque>
+#include <utility>
+
+#include "engine/text/text.h"
+
+namespace kelmo {
+namespace {
+
+// Layout recurses into every tag that is left open.
+constexpr int kMostTags = 3000;
+constexpr int kTallestPage = 8000;
+constexpr int kLargestFont = 200;
+
+Color ToColor(litehtml::web_color color) { return ToColor(Color32{color.red, color.green, color.blue, color.alpha}); }
+
+// Paints the pixels of a box, given from the top left, that lie on the page.
+void Paint(Image& page, const litehtml::position& box, auto colorAt) {
+  for (int y = std::max(box.top(), 0); y < std::min(box.bottom(), page.Height()); ++y) {
+    for (int x = std::max(box.left(), 0); x < std::min(box.right(), page.Width()); ++x) {
+      const Color color = colorAt(x - box.x, y - box.y);
+      Color32& pixel = page.At(x, page.Height() - 1 - y);
+      if (color.a > 0) pixel = ToColor32(Lerp(ToColor(pixel), Color(Vector3(color), 1), color.a));
+    }
+  }
+}
+
+void Fill(Image& page, const litehtml::position& box, const Color& color, int cornerRadius = 0) {
+  const Vector2 half = Vector2(box.width, box.height) / 2.f;
+  const float radius = std::min({static_cast<float>(cornerRadius), half.x, half.y});
+  Paint(page, box, [&](int x, int y) {
+    const Vector2 intoCorner = glm::max(glm::abs(Vector2(x, y) + 0.5f - half) - (half - radius), 0.f);
+    return Color(Vector3(color), radius > 0 ? color.a * Clamp01(radius + 0.5f - glm::length(intoCorner)) : color.a);
+  });
+}
+
+void Stamp(Image& page, const Image& picture, int left, int top) {
+  Paint(page, {left, top, picture.Width(), picture.Height()},
+        [&](int x, int y) { return ToColor(picture.At(x, picture.Height() - 1 - y)); });
+}
+
+}  // namespace
+
+class HtmlPage::Painter final : public litehtml::document_container {
+ public:
+  using Handle = litehtml::uint_ptr;
+  using Position = litehtml::position;
+
+  Painter(const std::string& html, int width, int fontSize, Pictures& pictures)
+      : width_(width), fontSize_(fontSize), pictures_(pictures) {
+    context_.load_master_stylesheet(Assets::ReadText("pages/master.css").c_str());
+    document_ = litehtml::document::createFromUTF8(html.c_str(), this, &context_);
+    document_->render(width);
+  }
+
+  Image Draw(const Color& paper) {
+    page_ = Image(width_, std::clamp(document_->height(), 1, kTallestPage), ToColor32(paper));
+    const Position all(0, 0, page_.Width(), page_.Height());
+    document_->draw(0, 0, 0, &all);
+    return std::move(page_);
+  }
+
+  std::optional<std::string> Click(int x, int y) {
+    Position::vector changed;
+    document_->on_lbutton_down(x, y, x, y, changed);
+    document_->on_lbutton_up(x, y, x, y, changed);
+    return std::exchange(clicked_, std::nullopt);
+  }
+
+ private:
+  struct Font {
+    TextStyle style;
+    bool underlined;
+  };
+
+  // Handles count from 1.
+  const Font& FontOf(Handle font) const { return fonts_.at(font - 1); }
+
+  const Image* PictureAt(const std::string& source) const {
+    const auto found = pictures_.find(source);
+    return found != pictures_.end() && found->second ? &*found->second : nullptr;
+  }
+
+  Handle create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
+                     litehtml::font_metrics* metrics) override {
+    const TextStyle style{.size = std::clamp(size, 1, kLargestFont), .bold = weight >= 600};
+    fonts_.push_back({style, (decoration & litehtml::font_decoration_underline) != 0});
+    metrics->height = Text::Measure("x", style).y;
+    metrics->ascent = style.size;
+    metrics->descent = metrics->height - metrics->ascent;
+    metrics->x_height = style.size / 2;
+    return fonts_.size();
+  }
+
+  int text_width(const char* text, Handle font) override { return Text::Measure(text, FontOf(font).style).x; }
+
+  void draw_text(Handle, const char* text, Handle font, litehtml::web_color color, const Position& at) override {
+    auto [style, underlined] = FontOf(font);
+    style.color = ToColor(color);
+    style.wrapWidth = at.width > width_ ? width_ : 0;
+    Stamp(page_, Text::Render(text, style), at.x, at.y);
+    if (underlined) Fill(page_, {at.x, at.y + style.size + 2, at.width, 2}, style.color);
+  }
+
+  void draw_list_marker(Handle, const litehtml::list_marker& marker) override {
+    Fill(page_, marker.pos, ToColor(marker.color), marker.pos.width);
+  }
+
+  void load_image(const char* source, const char*, bool) override { pictures_.try_emplace(source); }
+
+  void get_image_size(const char* source, const char*, litehtml::size& size) override {
+    const Image* picture = PictureAt(source);
+    size.width = picture ? picture->Width() : 0;
+    size.height = picture ? picture->Height() : 0;
+  }
+
+  void draw_background(Handle, const litehtml::background_paint& background) override {
+    if (background.color.alpha > 0) {
+      Fill(page_, background.clip_box, ToColor(background.color), background.border_radius.top_left_x);
+    }
+    const auto [width, height] = background.image_size;
+    const Image* picture = PictureAt(background.image);
+    if (picture && width > 0 && width <= width_ && height > 0 && height <= kTallestPage) {
+      Stamp(page_, picture->Resized(width, height), background.position_x, background.position_y);
+    }
+  }
+
+  void draw_borders(Handle, const litehtml::borders& borders, const Position& box, bool) override {
+    const auto edge = [&](const litehtml::border& border, const Position& strip) {
+      if (border.style > litehtml::border_style_hidden) Fill(page_, strip, ToColor(border.color));
+    };
+    edge(borders.top, {box.x, box.y, box.width, borders.top.width});
+    edge(borders.left, {box.x, box.y, borders.left.width, box.height});
+    edge(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
+    edge(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+  }
+
+  void on_anchor_click(const char* url, const litehtml::element::ptr&) override { clicked_ = url; }
+  void get_client_rect(Position& client) const override { client = {0, 0, width_, width_}; }
+
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.height = width_;
+  }
+
+  int pt_to_px(int points) const override { return points * fontSize_ / 12; }
+  int get_default_font_size() const override { return fontSize_; }
+  const char* get_default_font_name() const override { return "sans-serif"; }
+
+  // What our pages do without.
+  void delete_font(Handle) override {}
+  void set_caption(const char*) override {}
+  void set_base_url(const char*) override {}
+  void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
+  void set_cursor(const char*) override {}
+  void transform_text(std::string&, litehtml::text_transform) override {}
+  void import_css(std::string&, const std::string&, std::string&) override {}
+  void set_clip(const Position&, const litehtml::border_radiuses&, bool, bool) override {}
+  void del_clip() override {}
+  void get_language(std::string&, std::string&) const override {}
+  litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                        const litehtml::document::ptr&) override {
+    return nullptr;
+  }
+
+  int width_;
+  int fontSize_;
+  Pictures& pictures_;
+  std::deque<Font> fonts_;
+  Image page_;
+  std::optional<std::string> clicked_;
+  litehtml::context context_;
+  litehtml::document::ptr document_;  // Last, as it calls back while it is destroyed.
+};
+
+bool HtmlPage::IsManageable(std::string_view html) {
+  constexpr size_t kLongestPage = 200'000;
+  return html.size() <= kLongestPage && std::ranges::count(html, '<') <= kMostTags;
+}
+
+HtmlPage::HtmlPage(const std::string& html, int width, int fontSize, Pictures& pictures)
+    : painter_(std::make_unique<Painter>(html, width, fontSize, pictures)) {}
+
+HtmlPage::~HtmlPage() = default;
+
+Image HtmlPage::Draw(const Color& paper) const { return painter_->Draw(paper); }
+
+std::optional<std::string> HtmlPage::LinkAt(int x, int y) const { return painter_->Click(x, y); }
+
+}  // namespace kelmo

@@ -1,0 +1,46 @@
+#include "platform/desktop/local_analytics.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/io/files.h"
+
+namespace kelmo {
+namespace {
+
+constexpr size_t kLongestLine = 2000;
+
+// It fails in silence: nothing depends on this log, and it is where failures are written.
+void Append(std::string_view kind, std::string text) {
+  const std::filesystem::path& folder = Folders::Current().data;
+  const std::filesystem::path file = folder / "events.log";
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > LocalAnalytics::kMostBytes && !error) {
+    std::filesystem::rename(file, folder / "events.old.log", error);
+  }
+  text.resize(std::min(text.size(), kLongestLine));
+  std::ranges::replace(text, '\n', ' ');
+  std::ofstream(file, std::ios::app) << kind << ": " << text << '\n';
+}
+
+}  // namespace
+
+void LocalAnalytics::TrackEventWithProperties(const std::string& name, const std::string& json) {
+  Append("event", json.empty() ? name : name + " " + json);
+  EventTracked(name, json);
+}
+
+void LocalAnalytics::SetDistinctId(const std::string& id) { Append("installation", id); }
+
+void LocalAnalytics::RegisterSuperProperties(const std::string& json) { Append("device", json); }
+
+void LocalAnalytics::TrackAdjustEvent(const std::string& token) { Append("attribution", token); }
+
+void LocalAnalytics::TrackAdjustPurchaseEvent(const std::string& token, double revenue, const std::string& currency) {
+  Append("purchase", fmt::format("{} {} {}", token, revenue, currency));
+}
+
+void LocalAnalytics::SendDetailsToCrashLytics(const std::string& text) { Append("crash", text); }
+
+}  // namespace kelmo

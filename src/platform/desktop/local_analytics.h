@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/event.h"
+#include "platform/analytics_manager.h"
+
+namespace kelmo {
+
+// Ends every event and crash detail in "events.log", in the data folder. Nothing is sent anywhere.
+class LocalAnalytics final : public AnalyticsManager {
+ public:
+  // When the log passes this it becomes "events.old.log", and a new one begins.
+  static constexpr size_t kMostBytes = 64 << 10;
+
+  // With the event's name and its properties, which are empty or a JSON object.
+  static inline Event<const std::string&, const std::string&> EventTracked;
+
+  void TrackEvent(const std::string& name) override { TrackEventWithProperties(name, ""); }
+  void TrackEventWithProperties(const std::string& name, const std::string& json) override;
+  void SetDistinctId(const std::string& id) override;
+  void RegisterSuperProperties(const std::string& json) override;
+  void TrackAdjustEvent(const std::string& token) override;
+  void TrackAdjustPurchaseEvent(const std::string& token, double revenue, const std::string& currency) override;
+  void SendDetailsToCrashLytics(const std::string& text) override;
+  std::string GetRemoteConfigs() const override { return "{}"; }
+};
+
+}  // namespace kelmo

@@ -1,0 +1,109 @@
+#include "platform/desktop/page_screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/graphics/texture.h"
+#include "engine/io/http.h"
+#include "engine/scene/scenes.h"
+#include "platform/desktop/download.h"
+
+namespace kelmo {
+namespace {
+
+constexpr std::string_view kGameScheme = "vimokelmo://";
+constexpr float kPageWidth = 10.8f;  // Clear of the close button.
+constexpr float kFontSize = 0.27f;
+constexpr size_t kMostPictures = 12;
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char letter : text) escaped += letter == '<' ? "&lt;" : letter == '&' ? "&amp;" : std::string(1, letter);
+  return escaped;
+}
+
+// The game's own pages say where this installation keeps things.
+void FillInFolders(std::string& html) {
+  const Folders& folders = Folders::Current();
+  for (const auto& [mark, folder] :
+       {std::pair<std::string_view, std::filesystem::path>{"{{data}}", folders.data}, {"{{album}}", folders.album}}) {
+    if (const size_t at = html.find(mark); at != std::string::npos)
+      html.replace(at, mark.size(), Escaped(folder.native()));
+  }
+}
+
+}  // namespace
+
+void PageScreen::OnWake() {
+  Scenes::PostMessage(NativeBridge::kListener, style_.willAppearMessage);
+  AddBackdrop(kPaper);
+  if (style_.hasCloseButton) AddCloseButton();
+  sheet_ = &Object().AddChild("Sheet", 5.f * kForward).Add<MeshRenderer>(nullptr, Material::Card());
+  Navigate(address_);
+}
+
+void PageScreen::Navigate(std::string address) {
+  address_ = std::move(address);
+  StopAllRoutines();
+  StartRoutine(Load());
+}
+
+Routine PageScreen::Load() {
+  std::optional<Bytes> file;
+  co_await Download(address_, file);
+  failed_ = !file || !HtmlPage::IsManageable(AsText(*file));
+  std::string html = failed_ ? fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"])
+                             : std::string(AsText(*file));
+  if (!IsWebAddress(address_)) FillInFolders(html);
+
+  // The words at once, and again with the pictures when they have come.
+  page_.reset();
+  pictures_.clear();
+  LayOut(html);
+  if (pictures_.empty()) co_return;
+  for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
+    co_await DownloadImage(Resolve(source), picture);
+  }
+  LayOut(html);
+}
+
+void PageScreen::LayOut(const std::string& html) {
+  const auto pixels = [](float units) { return RoundToInt(units * PixelsPerUnit()); };
+  page_.emplace(html, pixels(kPageWidth) / 2 * 2, pixels(kFontSize), pictures_);
+  const auto texture = std::make_shared<Texture>(page_->Draw(kPaper), TextureOptions{.premultiply = false});
+  const Vector2 size = texture->Size() / PixelsPerUnit();
+
+  auto quad = std::make_shared<Mesh>();
+  quad->AddQuad(Rect::At({-size.x / 2, View().YMax() - size.y}, size));
+  sheet_->SetMesh(std::move(quad));
+  sheet_->OwnMaterial().SetMainTexture(texture);
+  sheet_->Object().SetLocalPosition(5.f * kForward);
+  MakeScrollable(sheet_->Object(), size.y - View().height);
+}
+
+std::string PageScreen::Resolve(const std::string& link) const {
+  if (IsWebAddress(link)) return link;
+  // Whatever a page from the web names is on its own site, and never among the game's files.
+  const size_t host = address_.find("//");
+  const std::string site = IsWebAddress(address_) ? address_.substr(0, address_.find('/', host + 2)) : "";
+  if (link.starts_with('/')) return site + link;
+  const size_t folderEnd = address_.rfind('/', address_.find('?'));
+  return address_.substr(0, folderEnd == std::string::npos ? 0 : std::max(folderEnd, site.size())) + "/" + link;
+}
+
+void PageScreen::OnTap(Vector2 point) {
+  if (!page_) return;
+  const Rect area = sheet_->WorldBounds().ToRect();
+  const Vector2 pixel = Vector2(point.x - area.x, area.YMax() - point.y) * PixelsPerUnit();
+  const std::optional<std::string> link = page_->LinkAt(FloorToInt(pixel.x), FloorToInt(pixel.y));
+  if (!link || link->starts_with('#')) return;
+  if (!link->starts_with(kGameScheme)) return Navigate(Resolve(*link));
+  if (!style_.reportsGameLinks) return;
+  Scenes::PostMessage(NativeBridge::kListener, "OnWebViewCustomLink", *link);
+  Close();
+}
+
+void PageScreen::OnClosed() {
+  Scenes::PostMessage(NativeBridge::kListener, style_.didDisappearMessage, failed_ ? "error" : "");
+}
+
+}  // namespace kelmo
