@@ -4,6 +4,7 @@
 #include "characters/character/jcharacter_manager.h"
 #include "characters/objects/jelly_object.h"
 #include "characters/objects/jobject_hub.h"
+#include "framework/pools/object_pool.h"
 #include "support/play.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
@@ -23,6 +24,9 @@ class WorldPlay : public Play {
   static GameCamera& View() { return *GameCamera::Instance(); }
   static std::optional<Jelly> At(float x, float y) { return Grid().JellyAtPosition({x, y}); }
   static JCharacterController& Character(int id) { return *Jellies::CharacterManager().GetCharacterController(id); }
+
+  // Besides the three that the toolbar shows.
+  static int JelliesOnLoan() { return Jellies::ObjectPool().LentJellyControllerCount() - 3; }
 
   static void Paint(JellyType type, float x, float y) { Grid().DrawJellyAtPosition(Jelly(type), {x, y}); }
   static bool Remove(float x, float y) { return Grid().RemoveJellyAtPosition({x, y}, JellyAnimationFlag::NONE, false); }

@@ -254,6 +254,8 @@ void JCharacterController::UpdateAnimations() {
        .danceTime = static_cast<float>(Audio::DspTime() - danceStartedTime_),
        .switchStateWithoutAnimation = std::exchange(switchStateWithoutAnimation_, false)});
   AnimationPlayer.UpdateAnimationSpeed(collider_.Velocity, *Blueprint, baseAnimationSpeed_);
+  // The climbing clips keep their own distance.
+  View.KeepNoseOut(!IsClimbing() && (IsCrouching() ? IsHittingFootSide() : IsHittingHeadSide()));
 }
 
 }  // namespace kelmo

@@ -52,6 +52,7 @@ JCharacterBlueprint ReadBlueprint(std::string_view name) {
   blueprint.JumpDelay = field("jump-delay").Float();
   blueprint.JumpForce = field("jump").ToVector2();
   blueprint.JumpForceInWater = field("jump-in-water").ToVector2();
+  blueprint.JumpFromClimbableTopMultiplier = field("jump-off-ladder").Float();
   return blueprint;
 }
 

@@ -12,6 +12,9 @@ class JCharacterView final : public SubComponent {
   // The plain right-facing pose: the ladder clips turn the body away themselves.
   void FaceBack() { Face(1, 0); }
 
+  // A head is wider than the collider. Each frame: eases the figure back from a wall, or forward again.
+  void KeepNoseOut(bool atWall) const;
+
   void Hide() { SetShown(false); }
   void Show() { SetShown(true); }
   Vector3 Center() const;
