@@ -58,11 +58,16 @@ TEST_P(EveryObject, IsTakenOutTappedChargedMovedSavedAndDeleted) {
   const JObjectBlueprint& blueprint = ObjectBlueprint(type);
   Jellies::InventoryManager().AddItem(&blueprint);
   Do("tap @InventoryToggle; wait 0.7");
-  Do(fmt::format("tap @InventoryTab/{}; wait 0.7", static_cast<int>(blueprint.InventoryCategory) + 1));
+  for (int tab = 1; Driver::Find(ToString(type)).empty(); ++tab) Do(fmt::format("tap @InventoryTab/{}; wait 0.6", tab));
   Do(fmt::format("drag @{} cell:41,0; wait 0.5; tap @InventoryToggle; wait 0.5", ToString(type)));
   ASSERT_THAT(OnTheLawn(), ElementsAre(type));
   JellyObject* object = ObjectAt(41, 0);
   ASSERT_EQ(object->GridPosition(), Vector2i(41, 0));
+
+  // A platform's board takes the finger from what is behind it.
+  const auto waitForBoardToLeave = [&](float x) {
+    while (Jellies::CollisionSystem().SphereMovingPlatformsAtPosition({x + 0.5f, 0.5f})) Do("wait 0.5");
+  };
 
   // A tap or magic would take these away, or the camera with them: they have tests of their own.
   if (type != Door && type != Bomb && type != Fireworks) {
@@ -71,14 +76,15 @@ TEST_P(EveryObject, IsTakenOutTappedChargedMovedSavedAndDeleted) {
     EXPECT_THAT(State().sounds, Contains("objects/" + ToString(type)));
     EXPECT_EQ(object->State.ToggleOn, object->CurrentView()->Toggle);
     Paint(JellyType::Magic, 40, 0);
-    Do("wait 1.3; tap cell:40,0; wait 1.5");
+    Do("wait 1.3");
+    waitForBoardToLeave(40);
+    Do("tap cell:40,0; wait 1.5");
     EXPECT_THAT(State().sounds, Contains("objects/" + ToString(type)));
     Do("tap cell:41,0; wait 0.6");
   }
   const bool on = object->State.ToggleOn;
 
-  // A board would take the finger from its object.
-  while (Jellies::CollisionSystem().SphereMovingPlatformsAtPosition({41.5f, 0.5f})) Do("wait 0.5");
+  waitForBoardToLeave(41);
   Do("drag cell:41,0 cell:46,1; wait 0.5");
   OpenWorld();
   object = ObjectAt(46, 1);

@@ -24,7 +24,7 @@ constexpr float OpacityOf(JellyRenderType type) {
     case MAGIC_ALPHA:
       return 0.62f;
     case WATER:
-      return 0.7f;
+      return 0.56f;
     case ALPHA:
       return 0.8f;
     case GLOSSY:
