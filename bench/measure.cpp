@@ -107,7 +107,7 @@ void* operator new(size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 
-int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {
   // The software renderer then draws on this thread, where its time is counted.
   setenv("LP_NUM_THREADS", "0", 1);
   benchmark::Initialize(&argc, argv);

@@ -4,7 +4,7 @@
 #include "app/command_line.h"
 #include "engine/host/desktop_host.h"
 
-int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {
   using namespace kelmo;
 
   CLI::App parser("Build worlds out of soft, eyed jellies.", "kelmo");

@@ -1,6 +1,7 @@
 #include "content/catalog.h"
 
 #include "content/characters/character_templates.h"
+#include "content/diagnostics/engine_test_scene.h"
 #include "content/game/game_scene.h"
 #include "content/growth/growth_content.h"
 #include "content/interface/touch_test_scene.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   AddGrowthResources();
   Scenes::Add("Game", BuildGameScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
+  Scenes::Add("EngineTest", BuildEngineTestScene);
 }
 
 }  // namespace kelmo

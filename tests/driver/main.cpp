@@ -21,7 +21,7 @@ bool RunScript(kelmo::Driver& driver, std::istream& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {
   using namespace kelmo;
 
   CLI::App parser("Plays Kelmo from a script, with no display and no sound card.", "kelmo-drive");

@@ -1,4 +1,3 @@
-// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" {
 
 // Mesa keeps memory in drivers that it unloads at exit, which would then read as leaks with no stack.
@@ -8,4 +7,3 @@ const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libf
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
-// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -1,0 +1,56 @@
+#include "framework/diagnostics/fps_counter.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/time.h"
+#include "framework/values/device_classes.h"
+
+namespace kelmo {
+namespace {
+
+constexpr float kLinePitch = 20;
+
+Color ColorFor(float rate) { return Rgb(rate >= 30 ? 0x00FF00 : rate > 10 ? 0xFF0000 : 0xFFEB04); }
+
+}  // namespace
+
+void FPSCounter::Meter::Count(float step) {
+  accum += 1 / step;
+  ++count;
+}
+
+std::optional<float> FPSCounter::Meter::TakeRate() {
+  if (count == 0) return std::nullopt;
+  return std::exchange(accum, 0) / static_cast<float>(std::exchange(count, 0));
+}
+
+void FPSCounter::OnStart() { StartRoutine(Refresh()); }
+
+void FPSCounter::OnUpdate() { frames_.Count(Time::Delta()); }
+
+void FPSCounter::OnFixedStep() { fixedSteps_.Count(Time::kFixedStep); }
+
+Routine FPSCounter::Refresh() {
+  constexpr int kQuality = static_cast<int>(DevicePerformanceExtensions::CurrentDevicePerformance());
+  for (;;) {
+    const int decimals = std::clamp(nbDecimal, 0, 10);
+    if (const auto rate = frames_.TakeRate()) {
+      frames_.reading = {fmt::format("{:.{}f} FPS {:.1f} ms", *rate, decimals, 1000 / *rate), ColorFor(*rate)};
+    }
+    if (const auto rate = fixedSteps_.TakeRate()) {
+      fixedSteps_.reading = {fmt::format("{:.{}f} Fixed Q: {}", *rate, decimals, kQuality), ColorFor(*rate)};
+    }
+    co_await Seconds(frequency);
+  }
+}
+
+void FPSCounter::OnOverlay() {
+  Rect line = startRect;
+  for (Meter* meter : {&frames_, &fixedSteps_}) {
+    meter->label.Set(meter->reading.text, {.size = 15, .color = kWhite});
+    meter->label.Draw(line, TextAnchor::UpperLeft, updateColor ? meter->reading.color : kWhite);
+    line.y += kLinePitch;
+  }
+}
+
+}  // namespace kelmo

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window with a real mouse, and checks that ending it saves.
+set -euo pipefail
+[[ -n ${KELMO_HAS_DISPLAY:-} ]] || KELMO_HAS_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" "$@"
+
+kelmo=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+fail() { echo "play_in_a_window: $*"; cat "$data/log"; exit 1; }
+wait_for() { for _ in $(seq 300); do "$@" && return; sleep 0.1; done; fail "gave up waiting for: $*"; }
+has_file() { [[ -n $(find "$data" -path "$1") ]]; }
+
+"$kelmo" --data "$data" --scene Game 2>"$data/log" &
+game=$!
+wait_for has_file '*/world.data'
+window=$(xdotool search --name '^Kelmo$')
+sleep 2
+
+if "$kelmo" --data "$data" 2>"$data/second" || ! grep -q 'already running' "$data/second"; then
+  fail "a second copy was let in"
+fi
+
+# In a taller window the picture is letterboxed, 40 pixels down. Drag the red jelly from the toolbar into the sky.
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 800 sleep 0.5
+! has_file '*/r_1/sections/s_*' || fail "something was built before the drag"
+xdotool mousemove --window "$window" 1005 708 mousedown 1 sleep 0.3
+for y in 650 550 450 350 250; do xdotool mousemove --window "$window" 1005 "$y" sleep 0.15; done
+xdotool mouseup 1 sleep 1
+
+kill -TERM "$game"
+wait "$game" || fail "it ended with status $?"
+has_file '*/r_1/sections/s_*' || fail "the jelly was not saved"
+has_file '*/screenshot.png' || fail "closing left no thumbnail"
+! grep -E '^(error|exception)' "$data/log" || fail "it logged an error"
+echo "play_in_a_window: ok"
