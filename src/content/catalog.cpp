@@ -6,6 +6,7 @@
 #include "content/growth/growth_content.h"
 #include "content/interface/touch_test_scene.h"
 #include "content/looks/looks.h"
+#include "content/menus/menu_scenes.h"
 #include "content/music/music.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -17,6 +18,9 @@ void RegisterContent() {
   AddSkyTemplates();
   RegisterMusic();
   AddGrowthResources();
+  Scenes::Add("Intro", BuildIntroScene);
+  Scenes::Add("WorldSelect", BuildWorldSelectScene);
+  Scenes::Add("Loading", BuildLoadingScene);
   Scenes::Add("Game", BuildGameScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
   Scenes::Add("EngineTest", BuildEngineTestScene);

@@ -1,12 +1,16 @@
 #include "content/game/game_scene.h"
 
 #include "characters/objects/jobject_hub.h"
+#include "content/game/tutorial_drags.h"
 #include "content/interface/game_interface.h"
 #include "content/jelly_tables.h"
 #include "content/looks/looks.h"
 #include "content/objects/object_blueprints.h"
 #include "engine/graphics/camera.h"
 #include "framework/pools/object_pool.h"
+#include "interface/gui/gui_manager.h"
+#include "interface/gui/toolbar/gui_toolbar.h"
+#include "interface/tutorial/tutorial_manager.h"
 #include "world/audio/jellies_audio_hub_game.h"
 #include "world/camera/game_camera.h"
 #include "world/camera/width_projection_camera.h"
@@ -64,6 +68,8 @@ void BuildGameScene() {
   Jellies& root = BuildRoot();
   BuildGameCamera();
   BuildInterface(root);
+  root.tutorialManager = std::make_unique<TutorialManager>();
+  root.tutorialManager->JellyDrags = LoadTutorialDrags(root.guiManager->Toolbar->Object());
 }
 
 }  // namespace kelmo

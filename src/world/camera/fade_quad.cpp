@@ -8,7 +8,7 @@ namespace kelmo {
 
 void FadeQuad::OnWake() {
   instance = this;
-  color_ = LoadingColor;
+  color_ = firstColor;
   Object().GetOrAdd<Camera>().PostRender.Subscribe(*this, [this] { Graphics::Tint(CurrentColor()); });
 }
 

@@ -6,7 +6,7 @@
 
 namespace kelmo {
 
-// The screen fade. It goes on the object of the scene's last camera, and covers the screen with the loading colour
+// The screen fade. It goes on the object of the scene's last camera, and covers the screen with `firstColor`
 // until its first fade.
 class FadeQuad final : public Component {
  public:
@@ -28,6 +28,7 @@ class FadeQuad final : public Component {
   // Callers go on two frames before a fade ends, so the curve has to be there early.
   Curve FadeCurve{{0, 0}, {0.92f, 1}};
   Color LoadingColor = kLoadingColor;
+  Color firstColor = kLoadingColor;  // The one that the scene before has faded to.
   float fadeInDuration = 0.82f;
   float fadeOutDuration = 0.82f;
 

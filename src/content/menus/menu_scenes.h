@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kelmo {
+
+class LoadingAnimation;
+struct PremadeWorldsPattern;
+
+void BuildIntroScene();
+void BuildWorldSelectScene();
+void BuildLoadingScene();
+
+// For any scene in which the player waits: a main camera with the screen fade, and the loading figure on the loading
+// colour. Call it after making the scene's root.
+LoadingAnimation& BuildLoadingBackdrop();
+
+PremadeWorldsPattern LoadPremadeWorldsPattern();
+
+}  // namespace kelmo
