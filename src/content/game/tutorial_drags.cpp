@@ -10,7 +10,7 @@ std::vector<JellyDrag> LoadTutorialDrags(const SceneObject& toolbar) {
   const TextTable table = TextTable::Load("tables/tutorial.txt");
   std::vector<JellyDrag> drags;
   for (const TextTable::Field& line : table["Drags"].Fields()) {
-    const JellyItem* item = toolbar.Part(line.Key()).Get<JellyItem>();
+    const JellyItem* item = toolbar.Part(line.Key() + "Slot").Get<JellyItem>();
     if (!item) line.Fail("that is not one of the toolbar's jellies");
     drags.push_back({.JellyItem = item,
                      .EndWorldPosition = GridUtils::PositionToCenterGridPosition(line.ToVector2()),

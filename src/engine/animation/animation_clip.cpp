@@ -35,11 +35,16 @@ std::vector<Curve::Key> ReadKeys(const Field& field, Words words, float length) 
   if (words.empty()) field.Fail("the line has no values");
   std::vector<Curve::Key> keys;
   for (const std::string& word : words) {
-    const auto parts = Split(word, ':');
-    const float evenly = static_cast<float>(keys.size()) / std::max(1.f, static_cast<float>(words.size() - 1));
-    const float time = parts.size() > 1 ? field.ParseFloat(parts.front()) / length : evenly;
-    if (!keys.empty() && time < keys.back().time) field.Fail(fmt::format("the key \"{}\" is out of order", word));
-    keys.push_back({time, field.ParseFloat(parts.back())});
+    constexpr std::string_view kEases = ":/|";
+    const size_t split = word.find_first_of(kEases);
+    Curve::Key key{static_cast<float>(keys.size()) / std::max(1.f, static_cast<float>(words.size() - 1))};
+    if (split != std::string::npos) {
+      key.time = field.ParseFloat(word.substr(0, split)) / length;
+      key.ease = static_cast<Curve::Ease>(kEases.find(word[split]));
+    }
+    if (!keys.empty() && key.time < keys.back().time) field.Fail(fmt::format("the key \"{}\" is out of order", word));
+    key.value = field.ParseFloat(word.substr(split + 1));
+    keys.push_back(key);
   }
   return keys;
 }
@@ -61,7 +66,8 @@ AnimationClip::Track ReadTrack(const Field& field, Channel channel, const Animat
   }
 
   auto keys = field.Text() == "wave" ? ReadWave(field, words.subspan(1), channel) : ReadKeys(field, words, clip.length);
-  for (Curve::Key& key : keys) key.ease = ease;
+  for (Curve::Key& key : keys)
+    if (key.ease == Curve::Ease::Smooth) key.ease = ease;
   track.curve = Curve(std::move(keys));
   if (clip.looping) track.curve.CloseLoop();
   return track;
