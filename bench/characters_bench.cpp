@@ -2,7 +2,9 @@
 #include "characters/character/jcharacter_manager.h"
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jobject_hub.h"
+#include "framework/settings/settings_hub.h"
 #include "measure.h"
+#include "world/audio/simply_audio.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_manager.h"
@@ -15,6 +17,8 @@ namespace {
 void ThreeCharactersOnTheMove(benchmark::State& state) {
   BenchGame game({.world = 1});
   game.Until("Game");
+  Jellies::Settings().SaveIntervalSeconds = 1e9f;  // Saving allocates, and has a benchmark of its own.
+  SimplyAudio::EffectStarted = {};                 // So do the notes that the driver takes of sounds.
   for (const float x : {-5.f, -4.f, 4.f, 5.f})
     Jellies::JellyManager().DrawJellyAtPosition(Jelly(JellyType::Red), {x, 0});
 

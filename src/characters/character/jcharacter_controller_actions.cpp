@@ -90,6 +90,7 @@ void JCharacterController::Swim() {
   auto& particles = Jellies::Particles();
   if (ParticleEffect* bubbles = particles.FireEffect(particles.SwimStrokeBubbles, View.ChestTransform->Position())) {
     bubbles->Object().SetParent(View.ChestTransform);
+    bubbles->Object().SetLocalScale(1);  // Or it would collect the squash of every chest that it has been on.
   }
 }
 

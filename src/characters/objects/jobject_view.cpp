@@ -238,7 +238,7 @@ void JObjectView::DeleteObject() {
   OnDeleteObject();
 }
 
-void JObjectView::HandleExplosion() {
+void JObjectView::DeleteQuietly() {
   StopAllRoutines();
   Jellies::CurrentRealm().DeleteObject(*rootObject_, kDeleteQuietly);
   OnDeleteObject();

@@ -45,7 +45,7 @@ class JObjectView : public MasterBehaviour {
 
   virtual void OnTap();
   virtual void MagicTrigger();
-  virtual void HandleExplosion();
+  virtual void HandleExplosion() { DeleteQuietly(); }
   virtual void BounceTrigger() {}
 
   virtual void OnLoadInWorld() {}
@@ -82,6 +82,7 @@ class JObjectView : public MasterBehaviour {
   void StopAllRoutines();
   void PrepareDeleteAnimation(float duration);
   void FireMagicEffect() const;
+  void DeleteQuietly();
 
  private:
   void UpdateViewLayer();

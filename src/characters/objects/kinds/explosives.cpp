@@ -100,7 +100,7 @@ Routine BombObject::ExplodeCo(float fuseDuration) {
   if (RootObject()->CurrentView() != this) co_return;
   Jellies::Particles().FireEffect(Jellies::Particles().BombExplotion, RootObject()->Center() + kForward * kEffectZ);
   // Gone first, or it would be its own victim.
-  JObjectView::HandleExplosion();
+  DeleteQuietly();
   Blast(RootObject()->Center() - RootObject()->Size() / 2.f);
 }
 
