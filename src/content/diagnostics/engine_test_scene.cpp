@@ -20,7 +20,7 @@ void BuildWalker() {
   SceneObject& walker = Models::Build("characters/pimbo", nullptr);
   walker.SetPosition({0, -1.1f, 0});
   auto& player = walker.Add<ClipPlayer>();
-  player.AddClips("characters/pimbo");
+  player.AddClips("");
   player.Play("Walk");
 
   auto& step = walker.Add<AudioSource>();

@@ -6,7 +6,7 @@
 namespace kelmo {
 
 // Ends every event and crash detail in "events.log", in the data folder. Nothing is sent anywhere.
-class LocalAnalytics final : public AnalyticsManager {
+class LocalAnalytics : public AnalyticsManager {
  public:
   // When the log passes this it becomes "events.old.log", and a new one begins.
   static constexpr size_t kMostBytes = 64 << 10;

@@ -1,0 +1,85 @@
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/text/text.h"
+#include "support/stage_test.h"
+
+namespace kelmo {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+
+class Drawing : public StageTest {
+ protected:
+  static MeshRenderer& AddCard(const Vector3& position, Color32 color) {
+    SceneObject& card = SceneObject::Create("Card");
+    card.SetPosition(position);
+    return card.Add<MeshRenderer>(Mesh::Quad(), Material::Card(nullptr, ToColor(color)));
+  }
+
+  static Color32 Middle(const Image& image) { return image.At(image.Width() / 2, image.Height() / 2); }
+};
+
+TEST_F(Drawing, BlendedCardsGoFarToNearAndOnlyTheirFrontsShow) {
+  SceneObject::Create("Camera").Add<Camera>();
+  MeshRenderer& near = AddCard({0, 0, 1}, kRed);
+  AddCard({0, 0, 2}, kGreen);
+  AddCard({0, 0, 0.5f}, {0, 0, 255, 255}).Object().SetLayer(Layer::UI);
+  near.OwnMaterial().cullBack = true;
+  near.Object().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Middle(Game().Shot()), kRed);
+  near.Object().SetLocalEuler({0, 180, 0});
+  EXPECT_EQ(Middle(Game().Shot()), kGreen);
+}
+
+TEST_F(Drawing, ATargetCanBeRenderedFromInsideAnotherCameraAndSeesTheSameList) {
+  auto& screen = SceneObject::Create("Camera").Add<Camera>();
+  auto& offscreen = SceneObject::Create("Offscreen").Add<Camera>();
+  offscreen.SetEnabled(false);
+  offscreen.target = std::make_shared<RenderTarget>(64, 64);
+  const auto red = Material::Card(nullptr, ToColor(kRed));
+  screen.PreCull.Subscribe(screen, [&] { Graphics::Draw(*Mesh::Quad(), Compose({0, 4, 1}), *red); });
+  screen.PostRender.Subscribe(screen, [&] {
+    offscreen.Render();
+    Graphics::Tint(ToColor(kGreen));
+  });
+  EXPECT_EQ(Middle(Game().Shot()), kGreen);
+  EXPECT_EQ(offscreen.target->ReadPixels().At(32, 57), kRed);
+  EXPECT_EQ(Middle(offscreen.target->ReadPixels()), ToColor32(kBlack));
+}
+
+TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
+  Image image(5, 3, kGreen);
+  image.At(1, 0) = {10, 20, 30, 40};
+  const Bytes png = image.EncodePng(Image::Channels::Rgba);
+  EXPECT_EQ(Image::Decode(png), image);
+  for (const Bytes& file : {png, image.EncodeJpeg(90)}) {
+    EXPECT_TRUE(Image::Decode(file, 15));
+    EXPECT_FALSE(Image::Decode(file, 14));
+    for (const size_t length : {0, 3, 20, 40}) EXPECT_FALSE(Image::Decode(std::span(file).first(length)));
+  }
+}
+
+TEST(Text, WrapsAtWordsAndColoursWhatIsMarked) {
+  const TextStyle style{.wrapWidth = Text::Measure("jelly jelly", {}).x, .colorMarks = true};
+  const Image image = Text::Render("jelly <color=#ff0000ff>jelly</color> jelly", style);
+  EXPECT_EQ(image.Height(), 2 * Text::Measure("jelly", style).y);
+  EXPECT_THAT(image.Pixels(), testing::IsSupersetOf({kRed, ToColor32(kBlack)}));
+}
+
+TEST_F(Play, TheSameScriptGivesTheSamePictureAndSound) {
+  options.record = true;
+  const auto run = [this] {
+    OpenScene("EngineTest");
+    Do("wait 0.9");
+    return std::pair(Game().Shot(), Game().Recording());
+  };
+  const auto [picture, sound] = run();
+  const auto [pictureAgain, soundAgain] = run();
+  EXPECT_TRUE(picture == pictureAgain);
+  EXPECT_TRUE(sound == soundAgain);
+  EXPECT_GT(std::ranges::max(sound), 1000) << "the clip's events make footsteps";
+}
+
+}  // namespace
+}  // namespace kelmo

@@ -1,0 +1,168 @@
+#include <numeric>
+
+#include "engine/io/preferences.h"
+#include "engine/sound/audio_source.h"
+#include "engine/sound/vorbis_file.h"
+#include "support/world_play.h"
+#include "world/audio/jellies_audio_hub_game.h"
+#include "world/audio/jellies_audio_hub_world_select.h"
+#include "world/audio/music_beats.h"
+#include "world/audio/music_manager.h"
+#include "world/audio/simply_audio.h"
+
+namespace kelmo {
+namespace {
+
+constexpr int kFullScale = 32767;
+
+int Peak(std::span<const int16_t> values) {
+  return std::accumulate(values.begin(), values.end(), 0, [](int peak, int v) { return std::max(peak, std::abs(v)); });
+}
+
+std::vector<int16_t> Decode(const AudioClip& clip) {
+  std::vector<int16_t> values(static_cast<size_t>(clip.Samples()) * clip.Channels());
+  EXPECT_EQ(VorbisFile(clip.Path()).Read(values).size(), values.size());
+  return values;
+}
+
+// The step from a loop's last sample to its first is no larger than the steps near them.
+void ExpectNoSeam(const AudioClip& clip) {
+  const std::vector<int16_t> values = Decode(clip);
+  const size_t stride = clip.Channels();
+  const auto step = [&](size_t at) { return std::abs(values[(at + stride) % values.size()] - values[at % values.size()]); };
+  const size_t last = values.size() - stride;
+  int usual = kFullScale / 200;
+  for (size_t away = stride; away < 2000 * stride; away += stride) usual = std::max({usual, step(last - away), step(last + away)});
+  EXPECT_LE(step(last), usual) << clip.Path();
+}
+
+TEST(Sounds, EveryRecipeIsHeardAndNoneStartles) {
+  // Each of these throws if a field of its table has no sound.
+  const JelliesAudioHubGame game;
+  const JelliesAudioHubWorldSelect menus;
+  EXPECT_EQ(game.GetSoundEffectFromId(898'628'088), game.CrumblingJellyReappears);
+  EXPECT_EQ(game.GetSoundEffectFromId(1), nullptr);
+
+  for (const std::string& file : Assets::List("sounds")) {
+    const TextTable recipes = TextTable::Load(file);
+    for (const TextTable::Entry& recipe : recipes.Entries()) {
+      const SABase* loop = SALoop::Find(recipe.Name());
+      for (const AudioClip* clip : (loop ? *loop : static_cast<const SABase&>(SAEffect::Named(recipe.Name()))).Clips()) {
+        EXPECT_THAT(Peak(Decode(*clip)), testing::AllOf(testing::Gt(kFullScale / 50), testing::Le(kFullScale / 2)))
+            << clip->Path();
+        if (loop) ExpectNoSeam(*clip);
+      }
+    }
+  }
+}
+
+TEST(Sounds, TheMusicLoopsWithoutASeamAndKeepsItsMeasures) {
+  for (const std::string& path : Assets::List("music")) ExpectNoSeam(AudioClip::Load(path));
+  for (const char* piece : {"outdoors", "inside"}) {
+    const auto samples = [&](const char* height) { return AudioClip::Load(fmt::format("music/{}_{}.ogg", piece, height)).Samples(); };
+    EXPECT_GE(samples("normal"), 45 * Mixer::kFrequency);
+    for (const char* height : {"space", "sky", "underground"}) EXPECT_EQ(samples(height), samples("normal"));
+  }
+  EXPECT_EQ(AudioClip::Load("music/menu.ogg").Samples() % 32, 0);
+  EXPECT_NEAR(AudioClip::Load("music/dance.ogg").Length() / MusicManager::TimeBetweenBeats(), 64, 1e-3);
+}
+
+class Listening : public WorldPlay {
+ protected:
+  void SetUp() override {
+    options.record = true;
+    WorldPlay::SetUp();
+  }
+
+  // The peak of what is mixed while the script runs.
+  int Hear(std::string_view script) {
+    const size_t start = Game().Recording().size();
+    Do(script);
+    return Peak(std::span(Game().Recording()).subspan(start));
+  }
+
+  // And lets the characters finish their greetings.
+  void TurnMusicOff() {
+    Preferences::SetInt("music_enabled", 0);
+    View().SetCurrentPosition({200, 0});
+    Do("pause; resume; wait 2");
+  }
+
+  static std::string Track() { return Jellies::MusicManager().CurrentClip()->Path(); }
+
+  // Dither is all that is left of silence.
+  static constexpr int kSilence = 2;
+};
+
+TEST_F(Listening, TwentySoundsAtOnceDoNotClipAndThoseThatAskAreLeftToFinish) {
+  TurnMusicOff();
+  EXPECT_LE(Hear("wait 0.5"), kSilence);
+  SimplyAudio& audio = Jellies::Audio();
+  const int kept = audio.PlayEffect(Jellies::Sounds().EnterDoor)->PlayID();
+  const int first = audio.PlayEffect(Jellies::Sounds().JellyPlace)->PlayID();
+  for (int i = 0; i < 18; ++i) audio.PlayEffect(&SAEffect::Named("objects/Bomb"), 1, 1);
+  EXPECT_FALSE(audio.IsEffectPlaying(first));
+  EXPECT_FALSE(audio.IsEffectPlaying(kept)) << "when all ten ask to be kept, the next is taken all the same";
+  EXPECT_THAT(Hear("wait 2"), testing::AllOf(testing::Gt(kFullScale / 2), testing::Lt(kFullScale)));
+
+  const int again = audio.PlayEffect(Jellies::Sounds().EnterDoor)->PlayID();
+  std::set<const AudioClip*> takes;
+  for (int i = 0; i < 20; ++i) takes.insert(audio.PlayEffect(Jellies::Sounds().JellyPlace)->Source().Clip());
+  EXPECT_EQ(takes.size(), Jellies::Sounds().JellyPlace->Clips().size());
+  Do("wait 0.5");
+  EXPECT_NEAR(audio.TimeForEffect(again), 0.5f, 0.02f);
+  audio.StopEffectByPlayId(again);
+  Do("wait 0.1");
+  EXPECT_LE(Hear("wait 0.2"), kSilence);
+}
+
+TEST_F(Listening, ALoopSoundsForAsLongAsItIsAskedFor) {
+  TurnMusicOff();
+  const auto ask = [](SASource* held) { return Jellies::Audio().PlayLoop(Jellies::Sounds().MagicJellyLoop, held); };
+  SASource* held = ask(nullptr);
+  for (int i = 1; i < SimplyAudio::LoopSrcCount; ++i) EXPECT_TRUE(ask(nullptr));
+  EXPECT_FALSE(ask(nullptr));
+  for (int frame = 0; frame < 120; ++frame, Do("frames 1")) EXPECT_EQ(ask(held), held);
+  EXPECT_GT(Hear("wait 0.2"), 500);
+  Do("wait 0.3");
+  EXPECT_LE(Hear("wait 0.2"), kSilence);
+  EXPECT_TRUE(ask(nullptr));
+}
+
+TEST_F(Listening, TheMusicFollowsTheCamerasHeightWithoutABreakAndFadesOnLeaving) {
+  for (const auto& [y, track] : {std::pair{30.f, "normal"}, {31.f, "sky"}, {90.f, "space"}, {-20.f, "underground"}}) {
+    View().SetCurrentPosition({200, y});
+    for (int i = 0; i < 4; ++i) EXPECT_GT(Hear("wait 0.5"), 300) << track;
+    EXPECT_EQ(Track(), fmt::format("music/outdoors_{}.ogg", track));
+  }
+  const int playing = Hear("wait 0.5");
+  Jellies::Instance()->LeaveGame();
+  Do("wait 0.7");
+  EXPECT_LT(Hear("wait 0.1"), playing / 3);
+}
+
+TEST_F(Listening, TheDanceTrackKeepsTheBeatForAsLongAsItIsAskedFor) {
+  MusicManager& music = Jellies::MusicManager();
+  for (int frame = 0; frame < 100; ++frame, Do("frames 1")) music.ShouldPlayDanceMusic();
+  EXPECT_EQ(Track(), "music/dance.ogg");
+  EXPECT_NEAR(music.TimeSinceLastBeat(), std::fmod(100.f / 60, MusicManager::TimeBetweenBeats()), 0.005f);
+  Do("frames 1");
+  EXPECT_EQ(Track(), "music/outdoors_normal.ogg");
+}
+
+TEST_F(Play, TheMenuTuneCountsItsBeatsRoundTheLoop) {
+  OpenEmptyStage();
+  auto& source = SceneObject::Create("Music").Add<AudioSource>();
+  source.SetClip(&AudioClip::Load("music/menu.ogg"));
+  source.SetLoop(true);
+  source.Play();
+  auto& beats = source.Object().Add<MusicBeats>();
+  beats.SetAudioSource(source);
+  std::string counted;
+  beats.OnBeat.Subscribe(beats, [&](int beat) { counted += std::to_string(beat); });
+  Do(fmt::format("wait {}", source.Clip()->Length() + 2));
+  EXPECT_EQ(counted, "0123456701234567012345670123456701");
+}
+
+}  // namespace
+}  // namespace kelmo
