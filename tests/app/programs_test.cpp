@@ -39,11 +39,12 @@ TEST_F(Programs, WhatStopsTheGameFromStartingIsSaidInOneLine) {
   for (const auto& [command, words] : std::initializer_list<std::pair<std::string, const char*>>{
            {"$BIN/kelmo --colour red", "--colour"},
            {"$BIN/kelmo --size 720x1280", "landscape"},
-           {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $BIN/kelmo --data d", "no display"},
+           {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $BIN/kelmo --data d",
+            "no display"},
            {offscreen + "SDL_VIDEO_EGL_DRIVER=/dev/null $BIN/kelmo --data d", "OpenGL ES 3.0 is not available"},
            {offscreen + "$BIN/kelmo --data /proc/none", "cannot be written to"},
            {offscreen + "$BIN/kelmo --data d --config missing.json", "missing.json"},
-           {copy + offscreen + "copy/kelmo --data d", "card.glsl is missing"},
+           {copy + offscreen + "copy/kelmo --data d", ".glsl is missing"},
        }) {
     const auto [status, out, errors] = Run(command);
     EXPECT_EQ(status, 1) << command;

@@ -25,7 +25,8 @@ Wave Wave::Read(const std::filesystem::path& file) {
 void Wave::WriteOgg(const std::filesystem::path& file) const {
   std::filesystem::create_directories(file.parent_path());
   SndfileHandle out(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, kSampleRate);
-  double quality = 0.6;
+  // An effect is short, and the less the encoder rounds the ends of a loop, the better they meet.
+  double quality = channels == 1 ? 1 : 0.6;
   out.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
   // The encoder puts what it is given on the stack.
   constexpr size_t kBlock = 4096;

@@ -20,8 +20,8 @@ void BuildWalker() {
   SceneObject& walker = Models::Build("characters/pimbo", nullptr);
   walker.SetPosition({0, -1.1f, 0});
   auto& player = walker.Add<ClipPlayer>();
-  player.AddClips("");
-  player.Play("Walk");
+  player.AddClips("characters/shared");
+  player.Play("DanceWalk");
 
   auto& step = walker.Add<AudioSource>();
   step.SetClip(&AudioClip::Load("effects/JellyPlace.0.ogg"));

@@ -8,7 +8,8 @@ namespace kelmo {
 namespace {
 
 TEST(TextTable, ReadsWordsColoursAndCurves) {
-  const TextTable table("# Kitchen\n[Kettle]\ntint #FF000080  # red\nlabel \"two words\"\nwhistle 0/0 1|2 2:5 3:4\n", "t");
+  const TextTable table("# Kitchen\n[Kettle]\ntint #FF000080  # red\nlabel \"two words\"\nwhistle 0/0 1|2 2:5 3:4\n",
+                        "t");
   const TextTable::Entry& kettle = table["Kettle"];
   EXPECT_EQ(ToColor32(kettle["tint"].ToColor()), (Color32{255, 0, 0, 128}));
   EXPECT_EQ(kettle.Text("label"), "two words");

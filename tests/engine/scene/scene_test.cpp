@@ -87,7 +87,8 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
 }
 
 TEST_F(Scene, AHeldLoadWaitsAndKeptObjectsSurviveIt) {
-  Scenes::Add("Next", [] {}, [] { Note("prepared"); });
+  Scenes::Add(
+      "Next", [] {}, [] { Note("prepared"); });
   const Handle<SceneObject> kept = &SceneObject::Create("kept");
   const Handle<SceneObject> other = &SceneObject::Create("other");
   kept->KeepAcrossScenes();
@@ -164,10 +165,9 @@ class Routines : public StageTest {
 
 TEST_F(Routines, OneThatEndsItselfRunsToItsNextWaitAndNoFurther) {
   using Way = void (*)(Component&);
-  for (const Way way : std::initializer_list<Way>{[](Component& host) { host.StopAllRoutines(); },
-                                                  [](Component& host) { host.Remove(); },
-                                                  [](Component& host) { host.Object().Destroy(); },
-                                                  [](Component& host) { host.Object().DestroyNow(); }}) {
+  for (const Way way : std::initializer_list<Way>{
+           [](Component& host) { host.StopAllRoutines(); }, [](Component& host) { host.Remove(); },
+           [](Component& host) { host.Object().Destroy(); }, [](Component& host) { host.Object().DestroyNow(); }}) {
     Component& host = NewHost();
     NewHost().StartRoutine(After(host.StartRoutine(Outer([&] { way(host); }))));
     Game().Frames(4);

@@ -41,7 +41,8 @@ TEST_F(Diagnostics, AnErrorIsReportedOnceEvenIfReportingFails) {
   LogHandler::Init();
   Log::Warning("careful");
   Log::Error("oops");
-  EXPECT_THAT(Noted(), ElementsAre("oops", HasSubstr("diagnostics_test.cpp"), "Current scene: \nTime spent in app: 0\n\n"));
+  EXPECT_THAT(Noted(),
+              ElementsAre("oops", HasSubstr("diagnostics_test.cpp"), "Current scene: \nTime spent in app: 0\n\n"));
 }
 
 TEST_F(Diagnostics, TheOverlayShowsNothingUntilAFrameIsCounted) {

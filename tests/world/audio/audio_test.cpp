@@ -29,10 +29,13 @@ std::vector<int16_t> Decode(const AudioClip& clip) {
 void ExpectNoSeam(const AudioClip& clip) {
   const std::vector<int16_t> values = Decode(clip);
   const size_t stride = clip.Channels();
-  const auto step = [&](size_t at) { return std::abs(values[(at + stride) % values.size()] - values[at % values.size()]); };
+  const auto step = [&](size_t at) {
+    return std::abs(values[(at + stride) % values.size()] - values[at % values.size()]);
+  };
   const size_t last = values.size() - stride;
   int usual = kFullScale / 200;
-  for (size_t away = stride; away < 2000 * stride; away += stride) usual = std::max({usual, step(last - away), step(last + away)});
+  for (size_t away = stride; away < 2000 * stride; away += stride)
+    usual = std::max({usual, step(last - away), step(last + away)});
   EXPECT_LE(step(last), usual) << clip.Path();
 }
 
@@ -47,7 +50,8 @@ TEST(Sounds, EveryRecipeIsHeardAndNoneStartles) {
     const TextTable recipes = TextTable::Load(file);
     for (const TextTable::Entry& recipe : recipes.Entries()) {
       const SABase* loop = SALoop::Find(recipe.Name());
-      for (const AudioClip* clip : (loop ? *loop : static_cast<const SABase&>(SAEffect::Named(recipe.Name()))).Clips()) {
+      for (const AudioClip* clip :
+           (loop ? *loop : static_cast<const SABase&>(SAEffect::Named(recipe.Name()))).Clips()) {
         EXPECT_THAT(Peak(Decode(*clip)), testing::AllOf(testing::Gt(kFullScale / 50), testing::Le(kFullScale / 2)))
             << clip->Path();
         if (loop) ExpectNoSeam(*clip);
@@ -59,7 +63,9 @@ TEST(Sounds, EveryRecipeIsHeardAndNoneStartles) {
 TEST(Sounds, TheMusicLoopsWithoutASeamAndKeepsItsMeasures) {
   for (const std::string& path : Assets::List("music")) ExpectNoSeam(AudioClip::Load(path));
   for (const char* piece : {"outdoors", "inside"}) {
-    const auto samples = [&](const char* height) { return AudioClip::Load(fmt::format("music/{}_{}.ogg", piece, height)).Samples(); };
+    const auto samples = [&](const char* height) {
+      return AudioClip::Load(fmt::format("music/{}_{}.ogg", piece, height)).Samples();
+    };
     EXPECT_GE(samples("normal"), 45 * Mixer::kFrequency);
     for (const char* height : {"space", "sky", "underground"}) EXPECT_EQ(samples(height), samples("normal"));
   }
