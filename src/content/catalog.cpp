@@ -22,6 +22,7 @@ void RegisterContent() {
   Scenes::Add("WorldSelect", BuildWorldSelectScene);
   Scenes::Add("Loading", BuildLoadingScene);
   Scenes::Add("Game", BuildGameScene);
+  Scenes::Add("Webviewer", BuildWebviewerScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
   Scenes::Add("EngineTest", BuildEngineTestScene);
 }

@@ -32,6 +32,7 @@ class Take {
     if (wave_.Peak() == 0) recipe.Fail("it makes no sound");
     if (const Field* loop = recipe.Find("loop")) {
       wave_.FoldInto(SamplesIn(loop->Float()));
+      wave_.StartAtQuietest();
     } else {
       wave_.TrimTail(recipe.Float("length", 1.5f));
     }

@@ -25,8 +25,7 @@ Wave Wave::Read(const std::filesystem::path& file) {
 void Wave::WriteOgg(const std::filesystem::path& file) const {
   std::filesystem::create_directories(file.parent_path());
   SndfileHandle out(file, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, channels, kSampleRate);
-  // An effect is short, and the less the encoder rounds the ends of a loop, the better they meet.
-  double quality = channels == 1 ? 1 : 0.6;
+  double quality = 0.6;
   out.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
   // The encoder puts what it is given on the stack.
   constexpr size_t kBlock = 4096;
@@ -62,6 +61,16 @@ void Wave::FoldInto(size_t samples) {
   const size_t length = samples * channels;
   for (size_t i = length; i < values.size(); ++i) values[i % length] += values[i];
   values.resize(length);
+}
+
+void Wave::StartAtQuietest() {
+  constexpr ptrdiff_t kReach = 64;
+  const auto energyAround = [](auto at) { return std::inner_product(at - kReach, at + kReach, at - kReach, 0.f); };
+  auto quietest = values.begin() + kReach;
+  for (auto at = quietest; values.end() - at > kReach; at += kReach) {
+    if (energyAround(at) < energyAround(quietest)) quietest = at;
+  }
+  std::ranges::rotate(values, quietest);
 }
 
 void Wave::TrimTail(float longestSeconds) {

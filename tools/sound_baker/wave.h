@@ -26,6 +26,9 @@ struct Wave {
   // Wraps what rings on past this many samples round to the start, which makes a loop with no seam.
   void FoldInto(size_t samples);
 
+  // Turns a mono loop round so that its ends meet where it is quietest: the encoder is least exact at the ends.
+  void StartAtQuietest();
+
   // Cuts off the tail that nobody can hear, or that lasts longer than this, and fades what is left.
   void TrimTail(float longestSeconds);
 };

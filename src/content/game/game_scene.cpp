@@ -8,6 +8,7 @@
 #include "content/objects/object_blueprints.h"
 #include "engine/graphics/camera.h"
 #include "framework/pools/object_pool.h"
+#include "growth/online/connection_manager.h"
 #include "interface/gui/gui_manager.h"
 #include "interface/gui/toolbar/gui_toolbar.h"
 #include "interface/tutorial/tutorial_manager.h"
@@ -29,6 +30,7 @@ constexpr float kFarClip = 40;
 Jellies& BuildRoot() {
   auto& root = SceneObject::Create("Jellies").Add<Jellies>();
   root.Object().Add<JelliesAudioHubGame>();
+  root.Object().Add<ConnectionManager>();
 
   root.jellyHub = std::make_unique<JellyHub>();
   FillJellyHub(*root.jellyHub);

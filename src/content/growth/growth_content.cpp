@@ -1,7 +1,9 @@
 #include "content/growth/growth_content.h"
 
+#include "content/menus/menu_scenes.h"
 #include "engine/io/text_table.h"
 #include "engine/scene/template.h"
+#include "growth/online/webviewer.h"
 #include "growth/parental_gate/parental_lock.h"
 #include "growth/platform/product_info.h"
 
@@ -37,6 +39,11 @@ T& BuildBare(SceneObject& object) {
 }
 
 }  // namespace
+
+void BuildWebviewerScene() {
+  auto& root = SceneObject::Create("Webviewer").Add<Webviewer>();
+  root.loadingAnimation = &BuildLoadingBackdrop();
+}
 
 void AddGrowthResources() {
   const TextTable products = TextTable::Load("tables/products.txt");

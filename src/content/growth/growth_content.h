@@ -5,4 +5,6 @@ namespace kelmo {
 // Adds the product's configuration and the parental gate to the resources.
 void AddGrowthResources();
 
+void BuildWebviewerScene();
+
 }  // namespace kelmo

@@ -11,6 +11,7 @@
 #include "engine/io/text_table.h"
 #include "engine/models/models.h"
 #include "engine/sound/audio_clip.h"
+#include "growth/online/connection_manager.h"
 #include "sharing/menus/intro.h"
 #include "sharing/menus/loading.h"
 #include "sharing/menus/start_screen.h"
@@ -70,6 +71,7 @@ void BuildIntroScene() {
 void BuildWorldSelectScene() {
   auto& root = SceneObject::Create("WorldSelect").Add<WorldSelect>();
   root.Object().Add<JelliesAudioHubWorldSelect>();
+  root.Object().Add<ConnectionManager>();
   root.music = &AudioClip::Load("music/menu.ogg");
   root.premadeWorldsPattern = LoadPremadeWorldsPattern();
 

@@ -33,21 +33,17 @@ void LoadingAnimation::changeMaterial() {
 
 bool LoadingAnimation::IsHidden() const { return Time::Now() - lastHidden_ < kHiddenTime; }
 
-Routine LoadingAnimation::UntilHidden() const {
+Routine LoadingAnimation::LoadGameUnseen() const {
+  Scenes::LoadHeld("Game");
+  while (Scenes::HeldProgress() < Scenes::kHeldProgress) co_await NextFrame();
   const float hiddenBefore = lastHidden_;
   while (!IsHidden() && lastHidden_ == hiddenBefore) co_await NextFrame();
+  Scenes::AllowActivation();
 }
 
 void LoadingController::OnStart() {
-  StartRoutine(LoadGame());
+  StartRoutine(loadingAnimation->LoadGameUnseen());
   FadeQuad::Instance()->FadeInLoading(true);
-}
-
-Routine LoadingController::LoadGame() const {
-  Scenes::LoadHeld("Game");
-  while (Scenes::HeldProgress() < Scenes::kHeldProgress) co_await NextFrame();
-  co_await loadingAnimation->UntilHidden();
-  Scenes::AllowActivation();
 }
 
 }  // namespace kelmo

@@ -32,8 +32,8 @@ class LoadingAnimation final : public MasterBehaviour {
   // The figure's clip calls this while it is out of sight. No look comes again until all have been shown.
   void changeMaterial();
   bool IsHidden() const;
-  // Ends when the figure is next out of sight, however slow the frames are.
-  Routine UntilHidden() const;
+  // Loads the game scene, and changes to it when the figure is next out of sight, however slow the frames are.
+  Routine LoadGameUnseen() const;
 
  private:
   void Setup() override;
@@ -43,14 +43,13 @@ class LoadingAnimation final : public MasterBehaviour {
   int count_ = 0;
 };
 
-// Loads the game scene, and changes to it while the figure is out of sight.
+// Fades the figure in and sets the game scene loading.
 class LoadingController final : public Component {
  public:
   const LoadingAnimation* loadingAnimation = nullptr;
 
  private:
   void OnStart() override;
-  Routine LoadGame() const;
 };
 
 }  // namespace kelmo

@@ -1,0 +1,92 @@
+#include "growth/online/url_intercept_handler.h"
+
+#include "engine/graphics/texture.h"
+#include "engine/io/http.h"
+#include "engine/io/log.h"
+#include "engine/io/preferences.h"
+#include "engine/io/split.h"
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/game_state.h"
+#include "growth/online/game_analytics.h"
+#include "growth/online/webviewer.h"
+#include "sharing/camera_roll/native_utils.h"
+
+namespace kelmo::UrlInterceptHandler {
+namespace {
+
+constexpr std::string_view MY_KELMO_PREFIX = "vimokelmo://";
+constexpr std::string_view DOWNLOAD_PHOTO_ACTION = "downloadphoto";
+constexpr std::string_view DOWNLOAD_WORLD_ACTION = "downloadworld";
+constexpr size_t kLargestDownload = 16 << 20;
+constexpr int kLargestPhotoSide = 4096;
+
+// Each prepares the game scene for what has come, and answers whether it was of any use.
+using Import = bool (*)(std::span<const uint8_t> bytes);
+
+bool PlacePhotoInLatestWorld(std::span<const uint8_t> file) {
+  std::optional<Image> photo = Image::Decode(file, int64_t{kLargestPhotoSide} * kLargestPhotoSide);
+  if (!photo || photo->Width() <= 2 || std::max(photo->Width(), photo->Height()) > kLargestPhotoSide) return false;
+  if (Preferences::GetInt("save_to_photo", 1) != 0) NativeUtils::SavePngToAlbum(photo->EncodePng());
+
+  auto texture = std::make_shared<Texture>(*std::move(photo));
+  if (WebviewState::StartedFromWorldId == 0) {
+    GameState::PrepareLatestWorldWithPhoto(std::move(texture));
+  } else {
+    GameState::PrepareLoadWorldWithPhoto(WebviewState::StartedFromWorldId, std::move(texture));
+  }
+  return true;
+}
+
+bool EnterWorld(std::span<const uint8_t> pack) {
+  try {
+    GameState::PrepareLoadWorld(DataManager::NewWorldFromCompressedData(pack));
+    return true;
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The downloaded world is of no use: {}", error.what());
+    return false;
+  }
+}
+
+Routine Download(std::string address, const char* type, Import import) {
+  WebviewState::HasInterceptedUrl = true;
+  HttpRequest request(address, kLargestDownload);
+  co_await request.Finish();
+
+  const bool succeeded = request.Result().error.empty() && import(request.Result().body);
+  Analytics::SendDownloadedMyKelmoContentEvent(type, succeeded);
+  WebviewState::HasInterceptedUrl = succeeded;
+  succeeded ? Webviewer::Instance()->GotoGame() : Webviewer::Instance()->GoBack();
+}
+
+}  // namespace
+
+void HandleUrlIntercept(std::string_view link) {
+  const std::vector<std::string_view> fields = Split(link, ';');
+  if (WebviewState::HasInterceptedUrl || fields.size() != 3 || fields[0] != MY_KELMO_PREFIX) return;
+  const bool isPhoto = fields[1] == DOWNLOAD_PHOTO_ACTION;
+  if (!isPhoto && fields[1] != DOWNLOAD_WORLD_ACTION) return;
+
+  const std::optional<std::string> address = DecodeUrl(fields[2]);
+  if (!address) return Log::Error("The address in a link is not Base64");
+  Webviewer::Instance()->StartRoutine(isPhoto ? Download(*address, "Photo", PlacePhotoInLatestWorld)
+                                              : Download(*address, "World", EnterWorld));
+}
+
+std::optional<std::string> DecodeUrl(std::string_view base64) {
+  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::string_view digits = base64.substr(0, base64.find_last_not_of('=') + 1);
+  if (base64.size() % 4 != 0 || base64.size() - digits.size() > 2) return std::nullopt;
+
+  std::string text;
+  uint32_t bits = 0;
+  int bitCount = 0;
+  for (const char digit : digits) {
+    const size_t value = kDigits.find(digit);
+    if (value == std::string_view::npos) return std::nullopt;
+    bits = bits << 6 | static_cast<uint32_t>(value);
+    if ((bitCount += 6) >= 8) text += static_cast<char>(bits >> (bitCount -= 8));
+  }
+  return text;
+}
+
+}  // namespace kelmo::UrlInterceptHandler

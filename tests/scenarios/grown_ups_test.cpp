@@ -1,0 +1,147 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "growth/parental_gate/parental_lock.h"
+#include "growth/platform/product_info.h"
+#include "growth/tools/facade.h"
+#include "support/grown_ups_play.h"
+
+namespace kelmo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Facade = VimoGrowTool::Facade;
+
+using GrownUps = GrownUpsPlay;
+
+TEST_F(GrownUps, OnlyTwoFingersInTheAskedDirectionPassTheGate) {
+  OpenStartScreen();
+  EXPECT_THAT(Events(), ElementsAre(R"(App Started {"count":1})"));
+  EXPECT_THAT(Driver::Find("PromoTile"), IsEmpty());
+
+  const std::function<void(const std::string&)> kWrongWays[] = {
+      [&](const std::string& asked) { Swipe(asked == "up" ? "down" : "up", 2); },
+      [&](const std::string& asked) { Swipe(asked, 1); },
+      [&](const std::string& asked) { Swipe(asked, 3); },
+      [&](const std::string&) { Do("tap @PlayButton; wait 0.6"); },
+  };
+  for (const auto& attempt : kWrongWays) {
+    Do("tap @ParentsTile; frames 2");
+    EXPECT_THAT(Driver::Find("ParentsTile"), IsEmpty());
+    attempt(Look().gate.value());
+    EXPECT_EQ(Look().cover, std::nullopt);
+    EXPECT_THAT(Events(), ElementsAre("For Parents - Clicks Home Screen Icon",
+                                      R"(Lock Screen - Impression {"unlocks":"no","context":"for parents"})"));
+  }
+
+  PassGateAt("ParentsTile");
+  Do("wait 1.5; drag px:640,600 px:640,100");
+  EXPECT_EQ(Look().cover, "page");
+  EXPECT_EQ(Look().masterVolume, 0);
+  Do("pause; resume; tap @CloseButton; wait 1.5");
+  EXPECT_EQ(Look().masterVolume, 1);
+  EXPECT_THAT(Events().back(), testing::HasSubstr(R"("unlocks":"yes")"));
+  EXPECT_EQ(Driver::Find("ParentsTile").size(), 1);
+}
+
+TEST_F(GrownUps, WithAMouseShiftIsTheSecondFinger) {
+  options.handheld = false;
+  OpenStartScreen();
+  Do("tap @SettingsTile; frames 2");
+  Game().GetEngine().GetInput().PushKey(Key::Shift, true);
+  Swipe(Look().gate.value(), 1);
+  EXPECT_EQ(Look().cover, "settings");
+}
+
+TEST_F(GrownUps, SwitchesTakeEffectOnClosingAndLast) {
+  options.record = true;
+  const auto isSilent = [&] {
+    Do("wait 1.5");
+    return std::ranges::max(std::span(Game().Recording()).last(Mixer::kFrequency)) <= 2;
+  };
+  OpenStartScreen();
+  EXPECT_FALSE(isSilent());
+  PassGateAt("SettingsTile");
+  Do("tap @SettingSwitch; tap @SettingSwitch/3; key escape");
+  EXPECT_TRUE(isSilent());
+  EXPECT_FALSE(Game().GetEngine().IsQuitRequested());
+  EXPECT_THAT(Driver::Find("ParentsTile"), IsEmpty());
+
+  Events();
+  OpenStartScreen();
+  EXPECT_THAT(Events(), ElementsAre(R"(App Started {"count":2})"));
+  EXPECT_TRUE(isSilent());
+  PassGateAt("SettingsTile");
+  Do("tap @SettingSwitch; tap @CloseButton");
+  EXPECT_FALSE(isSilent());
+}
+
+TEST_F(GrownUps, TheVolumeComesBackAfterEveryMovieAndPageEvenOneThatFails) {
+  OpenStartScreen();
+  for (const auto& show : std::initializer_list<std::function<void()>>{
+           [] { Facade::PlayIntroMovie("VimoKelmo_Low.mp4"); }, [] { Facade::PlayIntroMovie("missing.mp4"); },
+           [] { Facade::OpenWebView("file:///etc/passwd"); },
+           [] { Facade::OpenNativeWebView("pages/missing.html"), Facade::PlayIntroMovie("VimoKelmo_High.mp4"); }}) {
+    show();
+    Do("wait 0.5");
+    if (Look().cover) Do("key escape");
+    Do("wait 2");
+    EXPECT_EQ(Look().cover, std::nullopt);
+    EXPECT_EQ(Look().masterVolume, 1);
+    EXPECT_EQ(Driver::Find("SettingsTile").size(), 1);
+  }
+}
+
+TEST_F(GrownUps, TheGateGoesWithItsSceneAndKeepsTheKeyThatClosedIt) {
+  OpenStartScreen();
+  Do("tap @SettingsTile; frames 2");
+  InputQueue& input = Game().GetEngine().GetInput();
+  input.PushKey(Key::Escape, true);
+  Do("wait 1");
+  input.PushKey(Key::Escape, false);
+  Do("frames 3");
+  EXPECT_FALSE(Game().GetEngine().IsQuitRequested());
+  EXPECT_EQ(Scenes::Find("SwipeRecogniserSetup"), nullptr);
+
+  Do("tap @SettingsTile; frames 2");
+  Scenes::Load("WorldSelect");
+  Do("wait 5");
+  EXPECT_FALSE(ParentalLock::visible());
+  PassGateAt("SettingsTile");
+  EXPECT_EQ(Look().cover, "settings");
+}
+
+TEST_F(GrownUps, AProductThatIsMissingOrBareSwitchesThingsOff) {
+  using namespace VimoPlatform;
+  const ProductInfo foreign{.Identifier = "com.vadezazu.kelmo", .MixpanelMode = AnalyticsMode::Debug};
+  const ProductInfo bare{.Identifier = "com.vadezazu.kelmo", .Android = AndroidProductInfo{.SettingsEnabled = true}};
+  for (const auto& products : {std::vector<ProductInfo>{}, {foreign}, {bare}}) {
+    OpenEmptyStage();
+    Resources::Add(PlatformSettingsMultiplexer::kResource,
+                   PlatformSettingsMultiplexer{{{Platform::GooglePlay, products}}});
+    Facade::ShowGUI(false, false);
+    Do("message VimoGrowTool OnPromoTap; message VimoGrowTool OnParentsTap; frames 3");
+    Swipe(Look().gate.value(), 2);
+    EXPECT_THAT(Driver::Find("SettingsTile"), IsEmpty());
+    EXPECT_EQ(Look().cover, std::nullopt);
+    EXPECT_THAT(Events(), IsEmpty());
+  }
+}
+
+TEST_F(GrownUps, TheEventLogStaysSmallAndHoldsNoToken) {
+  OpenEmptyStage();
+  Facade::OnApplicationStart();
+  const std::string opening(AsText(ReadFile(Data() / "events.log").value()));
+  EXPECT_THAT(opening,
+              testing::ContainsRegex("^installation: .*\ndevice: .*X-Promo SDK Version.*\nevent: App Started"));
+  EXPECT_THAT(opening, testing::Not(testing::HasSubstr(VimoPlatform::MixpanelConstants::TokenRelease())));
+  for (int i = 0; i < 100; ++i) Facade::SendDetailsToCrashLytics(std::string(100'000, 'x'));
+  EXPECT_LT(std::filesystem::file_size(Data() / "events.log"), 70'000);
+  EXPECT_EQ(Facade::DeviceInfo().size(), 28);
+}
+
+}  // namespace
+}  // namespace kelmo

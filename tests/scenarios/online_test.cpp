@@ -1,0 +1,251 @@
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+#include "engine/scene/scenes.h"
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/game_state.h"
+#include "framework/persistence/section_io.h"
+#include "framework/values/timestamp.h"
+#include "growth/online/connection_manager.h"
+#include "growth/online/my_kelmo_button.h"
+#include "growth/tools/controller.h"
+#include "growth/tools/service.h"
+#include "support/grown_ups_play.h"
+#include "support/web_server.h"
+
+namespace kelmo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Answer = WebServer::Answer;
+using enum Answer::Manner;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string kApps = R"([{"bundle_id":"b","name":"Boats","installed":true,"url_scheme":"b","company_name":"c"}])";
+
+const std::vector<Answer> kBadAnswers{{.status = 500},
+                                      {"<<garbage>>"},
+                                      {"null"},
+                                      {std::string(50'000, '[')},
+                                      {.body = "[", .manner = CutShort},
+                                      {.manner = Endless},
+                                      {.manner = Never},
+                                      {.redirect = "file:///etc/passwd"}};
+
+std::string Base64(std::string_view text) {
+  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string digits;
+  for (size_t bit = 0; bit < text.size() * 8; bit += 6) {
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<uint8_t>(text[at]) : 0; };
+    digits += kDigits[(byte(bit / 8) << 8 | byte(bit / 8 + 1)) >> (10 - bit % 8) & 63];
+  }
+  return digits.append((4 - digits.size() % 4) % 4, '=');
+}
+
+std::string PngOf(const Image& image) { return std::string(AsText(image.EncodePng())); }
+
+class Online : public GrownUpsPlay {
+ protected:
+  void Configure(Json settings) {
+    options.config = Data() / "config.json";
+    ASSERT_TRUE(ReplaceFile(options.config, AsBytes(settings.dump())));
+  }
+
+  // The server answers in real time, and the game's frames take hardly any.
+  void Await(const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+      ASSERT_LT(frame, 20'000) << "it never happened";
+      Do("frames 1");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Short only where the answer never comes, so that a busy machine cannot fail a test.
+  static double PatienceFor(const Answer& answer) { return answer.manner == Never ? 0.3 : 20; }
+
+  static const VimoGrowTool::Service& Service() { return VimoGrowTool::Controller::Instance()->Service(); }
+
+  void LoadPromotion(double patience = 20) {
+    Configure({{"promo_production_host", server_.Address()}, {"http_timeout_seconds", patience}});
+    OpenStartScreen();
+    Await([] { return Service().IsLoaded(); });
+  }
+
+  std::string LinkTo(std::string_view action, std::string_view path) const {
+    return fmt::format("vimokelmo://;{};{}", action, Base64(server_.Address(path)));
+  }
+
+  // Opens a page that is all one link, and taps it.
+  void FollowLink(const std::string& link, double patience = 20) {
+    server_.Serve("/home", {fmt::format("<a href='{}' style='display:block;height:900px'>Take this</a>", link)});
+    Configure({{"home_page", server_.Address("/home")}, {"http_timeout_seconds", patience}});
+    OpenScene("Webviewer");
+    Await([this] { return Do("tap px:640,300"), !Look().cover; });
+    Await([] { return Scenes::ActiveName() != "Webviewer"; });
+    Do("frames 3");
+  }
+
+  WebServer server_;
+};
+
+TEST_F(Online, APromotionIsAskedForShownAndOpened) {
+  server_.Serve("/api/appList", {kApps});
+  server_.Serve(
+      "/api/titleTile",
+      {Json{{"image_url", server_.Address("/tile.png")}, {"page_url", server_.Address("/boats/")}, {"promo_id", 7}}
+           .dump()});
+  server_.Serve("/tile.png", {PngOf(Image(30, 20, {255, 0, 0, 255}))});
+  server_.Serve("/boats/", {"<h1>Boats</h1><img src='boat.png'>"});
+  LoadPromotion();
+  Await([] { return !Driver::Find("PromoTile").empty(); });
+
+  const std::vector<WebServer::Request> requests = server_.Requests();
+  EXPECT_EQ(requests.at(0).contentType, "application/json");
+  EXPECT_EQ(requests.at(0).body, R"({"platform":"GooglePlay","vimogrowtool_sdk_version":"2.3.0"})");
+  const Json body = Json::parse(requests.at(1).body);
+  std::string keys;
+  for (const auto& entry : body.items()) keys += entry.key() + " ";
+  EXPECT_EQ(keys,
+            "total_memory bundle_id bundle_version bundle_version_code apps internet_connection_type language locale "
+            "operating_system operating_system_version platform platform_features region screen_density "
+            "screen_orientation screen_height screen_width screen_adjusted_height screen_adjusted_width time_zone "
+            "url_scheme vendor_id company_name vimogrowtool_sdk_version android_device_architecture ");
+  EXPECT_EQ(body["apps"], kApps);
+  EXPECT_EQ(body["company_name"], "Vimo Savo");
+  EXPECT_THAT(body["platform_features"].dump(),
+              HasSubstr(R"("location _service":"false","vibration":"false","has _camera")"));
+  EXPECT_THAT(std::string(AsText(*ReadFile(Data() / "events.log"))), HasSubstr(R"("Installed Apps":["Boats"])"));
+
+  Do("tap @PromoTile; frames 2");
+  EXPECT_EQ(Look().cover, "page");
+  Await([this] { return std::ranges::count(server_.Requests(), "/boats/boat.png", &WebServer::Request::target) > 0; });
+  EXPECT_THAT(Events(),
+              ElementsAre(HasSubstr("App Started"),
+                          testing::MatchesRegex(R"(X-Promo - Impression .*"campaign_id":null.*"promo_id":"7".)"),
+                          "X-Promo - Clicks Home Screen Icon"));
+}
+
+TEST_F(Online, NoBadAnswerOfThePromotionServiceShowsATile) {
+  const auto expectError = [this](const char* path, const Answer& answer, const char* words) {
+    server_.Serve(path, answer);
+    LoadPromotion(PatienceFor(answer));
+    Do("frames 5");
+    EXPECT_THAT(Service().Error(), testing::ContainsRegex(words));
+    EXPECT_THAT(Driver::Find("PromoTile"), IsEmpty());
+  };
+  for (const Answer& answer : kBadAnswers)
+    expectError("/api/appList", answer, "Could not (download|parse) config data");
+  expectError("/api/appList", {"[null]"}, "Could not parse config data");
+
+  server_.Serve("/api/appList", {kApps});
+  expectError("/api/titleTile", {.status = 403}, "Could not download promo data");
+  for (const char* promo : {R"({"image_url":""})", R"({"image_url":"file:///etc/passwd","page_url":""})",
+                            R"({"image_url":"","page_url":"%streamingAssetsPath%/../../secret"})"}) {
+    expectError("/api/titleTile", {promo}, "Could not parse promo data");
+  }
+
+  struct Forgetful final : DeviceInfo {
+    DeviceFacts Facts() const override { return {.bundleId = "com.vadezazu.kelmo"}; }
+    std::string GetInstalledAppsWithPackageNames(const std::string&) const override { throw std::runtime_error("no"); }
+  } const device;
+  Do("pause; resume");
+  Await([] { return Service().IsLoaded(); });
+  EXPECT_THAT(Service().Error(), HasSubstr("which apps are installed"));
+}
+
+TEST_F(Online, AChangeOfNetworkProbesAndThenAsksTheClubOnceADay) {
+  server_.Serve("/up", {"hello"});
+  server_.Serve("/kelmo-feed/club-kelmo/", {"2031-02-03T04:05:06Z\n"});
+  Configure({{"probe_sites", {server_.Address("/down"), server_.Address("/up")}}, {"club_site", server_.Address()}});
+  OpenStartScreen();
+  EXPECT_THAT(server_.Requests(), IsEmpty());
+  Do("network local");
+  Await([] { return GameState::GetApplicationData().LastUpdateMyKelmoTimestamp != 0; });
+  EXPECT_EQ(DataManager::LoadApplicationData()->LastUpdateMyKelmoTimestamp, 1'927'857'906 + Timestamp::kUnixEpoch);
+  EXPECT_TRUE(ConnectionManager::HasConnection() && ConnectionManager::HasMyKelmoUpdates());
+  const auto feedRequests = [this] {
+    return std::ranges::count(server_.Requests(), "/kelmo-feed/club-kelmo/?updated=text", &WebServer::Request::target);
+  };
+  EXPECT_EQ(feedRequests(), 1);
+
+  server_.Serve("/up", {.manner = Never});
+  Do("network none");
+  Await([] { return !ConnectionManager::HasConnection(); });
+  server_.Serve("/up", {"hello"});
+  Do("network local");
+  Await([] { return ConnectionManager::HasConnection(); });
+  Do("wait 1");
+  EXPECT_EQ(feedRequests(), 0);
+
+  server_.Serve("/kelmo-feed/club-kelmo/", {"soon"});
+  GameState::GetApplicationData().LastPingedMyKelmoTimestamp = 0;
+  ConnectionManager::Instance()->CheckLastMyKelmoUpdate();
+  Await([this] { return std::ranges::count(Look().log, "MyKelmo Response -> soon") > 0; });
+}
+
+TEST_F(Online, ALinkedWorldIsImportedAndABadOneLeavesNothing) {
+  OpenWorld(5);
+  Do("tap cell:4,1; wait 0.5; pause");
+  DataManager::SaveMyKelmoWorld(Data() / "pack", 5);
+  const std::string pack(AsText(*ReadFile(Data() / "pack")));
+
+  std::vector<Answer> answers = kBadAnswers;
+  answers.push_back({pack.substr(0, pack.size() / 2)});
+  for (const Answer& answer : answers) {
+    server_.Serve("/pack", answer);
+    FollowLink(LinkTo("downloadworld", "/pack"), answer.manner == Never ? 2 : 20);
+    EXPECT_EQ(Look().scene, "WorldSelect");
+    EXPECT_THAT(Events(), testing::Contains(HasSubstr(R"(Content {"Successfully":"No","Type":"World"})")));
+    EXPECT_EQ(DataManager::ListWorlds().size(), 1);
+  }
+
+  server_.Serve("/pack", {pack});
+  FollowLink(LinkTo("downloadworld", "/pack"));
+  EXPECT_THAT(Events(), ElementsAre(R"([In App]-Downloaded MyKelmo Content {"Successfully":"Yes","Type":"World"})"));
+  EXPECT_GT(Look().world, 5);
+  EXPECT_TRUE(DataManager::LoadSection(*Look().world, 1, {0, 0}).record);
+}
+
+TEST_F(Online, ALinkedPhotoGoesIntoTheAlbumAndTheLatestWorld) {
+  OpenWorld(5);
+  server_.Serve("/photo", {PngOf(Image(2, 2))});
+  FollowLink(LinkTo("downloadphoto", "/photo"));
+  EXPECT_EQ(Look().scene, "WorldSelect");
+
+  server_.Serve("/photo", {PngOf(Image(64, 64))});
+  FollowLink(LinkTo("downloadphoto", "/photo"));
+  EXPECT_EQ(Look().world, 5);
+  EXPECT_EQ(Look().mode, "PhotoPlacementMode");
+  EXPECT_FALSE(std::filesystem::is_empty(Data() / "album"));
+}
+
+TEST_F(Online, OddLinksAreIgnoredAndClosingGoesBackToTheCamera) {
+  server_.Serve("/slow", {.manner = Never});
+  Configure({{"club_site", server_.Address()}, {"http_timeout_seconds", 1}});
+  OpenWorld(5);
+  Scenes::All().GetInChildren<MyKelmoButton>()->PerformAction();
+  Do("until Webviewer");
+  const std::string link = LinkTo("downloadworld", "/slow");
+  for (const std::string& odd : {link + ";", "V" + link.substr(1), LinkTo("download", "/slow"), link + "!"}) {
+    Scenes::PostMessage("VimoGrowTool", "OnWebViewCustomLink", odd);
+  }
+  Do("frames 2");
+  EXPECT_FALSE(WebviewState::HasInterceptedUrl);
+
+  // The second link, which would fail at once, comes during the first one's download.
+  for (const std::string& next : {link, "vimokelmo://;downloadphoto;" + Base64("file:///etc/passwd")}) {
+    Scenes::PostMessage("VimoGrowTool", "OnWebViewCustomLink", next);
+  }
+  Do("frames 1; key escape");
+  Await([] { return Scenes::ActiveName() == "Game"; });
+  Do("wait 1");
+  EXPECT_THAT(Events(), ElementsAre(HasSubstr(R"({"Successfully":"No","Type":"World"})")));
+  EXPECT_EQ(Look().world, 5);
+  EXPECT_EQ(Look().mode, "PhotoCaptureMode");
+}
+
+}  // namespace
+}  // namespace kelmo

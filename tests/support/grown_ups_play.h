@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/play.h"
+
+namespace kelmo {
+
+// The start screen, with its tiles up.
+class GrownUpsPlay : public Play {
+ protected:
+  void OpenStartScreen() {
+    OpenScene("WorldSelect");
+    Do("wait 5");
+  }
+
+  // Sweeps some fingers across an empty part of the screen and waits for the gate to go.
+  void Swipe(std::string_view direction, int fingers) {
+    const Vector2 way(direction == "right"  ? 1
+                      : direction == "left" ? -1
+                                            : 0,
+                      direction == "up"     ? 1
+                      : direction == "down" ? -1
+                                            : 0);
+    const auto place = [&](int finger, int step) {
+      return Vector2(240 + 60 * finger, 360) + way * static_cast<float>(25 * step);
+    };
+    for (int finger = 0; finger < fingers; ++finger) Game().Down(finger, place(finger, 0));
+    for (int step = 0; step < 6; ++step) {
+      for (int finger = 0; finger < fingers; ++finger) Game().Move(finger, place(finger, step));
+    }
+    for (int finger = 0; finger < fingers; ++finger) Game().Up(finger);
+    Do("wait 0.6");
+  }
+
+  void PassGateAt(std::string_view tile) {
+    Do(fmt::format("tap @{}; frames 2", tile));
+    Swipe(Look().gate.value(), 2);
+  }
+
+  // The state, keeping its events for Events().
+  GameReport Look() {
+    GameReport report = State();
+    for (const auto& [name, properties] : report.events)
+      events_.push_back(properties.empty() ? name : name + " " + properties);
+    return report;
+  }
+
+  std::vector<std::string> Events() {
+    Look();
+    return std::exchange(events_, {});
+  }
+
+ private:
+  std::vector<std::string> events_;
+};
+
+}  // namespace kelmo
