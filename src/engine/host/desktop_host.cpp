@@ -76,6 +76,7 @@ DesktopHost::DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folder
                .seed = std::random_device()(),
                .start = WallClock()}) {
   engine_.GetInput().handheld = HasTouchScreen();
+  engine_.GetWindow().SetIcon(Image::Load("art/icon.png"));
 }
 
 Folders DesktopHost::UserFolders(std::string_view albumName) {

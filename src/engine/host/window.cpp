@@ -84,6 +84,15 @@ Vector2 Window::ToScreen(Vector2 share) const {
   return glm::clamp(inViewport, 0.f, 1.f) * Screen::Size();
 }
 
+void Window::SetIcon(Image icon) {
+  icon.FlipRows();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels().data(), icon.Width(), icon.Height(), 32, icon.Width() * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
+  SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
 void Window::ToggleFullscreen() {
   const bool isFullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

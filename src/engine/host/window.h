@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/math/math.h"
+#include "engine/graphics/image.h"
 
 struct SDL_Window;
 
@@ -25,6 +25,7 @@ class Window {
   Vector2 ToScreen(Vector2 share) const;
   Vector2 Size() const;  // In the units of mouse events.
 
+  void SetIcon(Image icon);
   void ToggleFullscreen();
   void Present();
 
