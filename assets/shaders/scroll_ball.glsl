@@ -10,7 +10,7 @@ void main() {
 }
 #else
 const vec3 kBall = vec3(0.298, 0.545, 0.878);
-const vec3 kSpot = vec3(1.0, 0.965, 0.890);
+const vec3 kSpot = vec3(1.0, 0.812, 0.290);  // Not the cream of the rim, or a spot at the edge would look like a bite.
 const vec3 kShade = vec3(0.74, 0.78, 0.88);
 const vec2 kIcosahedron = vec2(0.5257, 0.8507);
 
