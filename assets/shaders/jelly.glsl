@@ -63,6 +63,10 @@ void main() {
   vCorner = PatternCorner(uv2.x);
   vSlot3 = KindColor(color.a);
   vSlotsBeyond3 = mat3(KindColor(color.r) - vSlot3, KindColor(color.g) - vSlot3, KindColor(color.b) - vSlot3);
+  // The walls indoors are a pattern of water, brick and red. A whole screen of it is drawn tone on tone.
+  if (ivec4(color * 255.0 + 0.5) == ivec4(7, 8, 2, 0)) {
+    vSlotsBeyond3 = mat3(Rgb(0xEBBF92) - vSlot3, Rgb(0xCE8F63) - vSlot3, Rgb(0xC28057) - vSlot3);
+  }
 #elif defined(WATER)
   vec2 column = Dice(vec2(cell.x, 0.0));
   vPattern = Mirrored(uv, vec2(column.x, 0.0)) - vec2(0.0, 3.0 * _RepeatTime01 + column.y);
