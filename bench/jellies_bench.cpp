@@ -1,3 +1,6 @@
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "framework/qa/qa_fill_tools.h"
 #include "measure.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
@@ -40,6 +43,18 @@ void CheckerboardOfAllKinds(benchmark::State& state) {
   MeasureFrames(state, game);
 }
 BENCHMARK(CheckerboardOfAllKinds);
+
+// Each further fill merges with the last, into patterns and objects; the worst view is among these. Budget: 6 floors.
+void QAFill(benchmark::State& state) {
+  BenchGame game({.world = 1, .skipPixels = true});
+  LookAt(game, kMidAir, GameCamera::zoomedOut);
+  for (int fill = 0; fill < state.range(); ++fill) {
+    Scenes::All().GetInChildren<QAFillTools>()->OnFillAreaRandom();
+    game.Frames(480);
+  }
+  MeasureFrames(state, game);
+}
+BENCHMARK(QAFill)->DenseRange(1, 4);
 
 }  // namespace
 }  // namespace kelmo

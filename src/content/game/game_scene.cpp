@@ -1,6 +1,7 @@
 #include "content/game/game_scene.h"
 
 #include "characters/objects/jobject_hub.h"
+#include "content/diagnostics/qa_tools.h"
 #include "content/game/tutorial_drags.h"
 #include "content/interface/game_interface.h"
 #include "content/jelly_tables.h"
@@ -72,6 +73,7 @@ void BuildGameScene() {
   BuildInterface(root);
   root.tutorialManager = std::make_unique<TutorialManager>();
   root.tutorialManager->JellyDrags = LoadTutorialDrags(root.guiManager->Toolbar->Object());
+  BuildQATools(*root.guiManager);
 }
 
 }  // namespace kelmo

@@ -32,7 +32,9 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Escape},
                                                  {SDLK_c, Key::C},
                                                  {SDLK_h, Key::H},
                                                  {SDLK_q, Key::Q},
-                                                 {SDLK_s, Key::S}};
+                                                 {SDLK_s, Key::S},
+                                                 {SDLK_F4, Key::F4},
+                                                 {SDLK_F9, Key::F9}};
 
 fs::path FolderFrom(const char* variable, const fs::path& fallback) {
   const char* value = std::getenv(variable);

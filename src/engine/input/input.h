@@ -16,7 +16,7 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Escape, Menu, Left, Right, Up, Down, Space, LeftControl, LeftAlt, Shift, C, H, Q, S, Count };
+enum class Key { Escape, Menu, Left, Right, Up, Down, Space, LeftControl, LeftAlt, Shift, C, H, Q, S, F4, F9, Count };
 
 // The player's input, polled; it holds still for a frame. A press and release within one frame are spread over two,
 // and a finger is listed in every frame from its Began to its Ended.

@@ -70,6 +70,12 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   return self;
 }
 
+void SceneObject::MoveToLast() {
+  SceneObject* parent = parent_;
+  parent->children_.push_back(Detach());
+  parent_ = parent;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   if (!parent) parent = &Stage::Current().Trunk();
   if (parent == parent_ || !parent_) return;

@@ -49,6 +49,7 @@ class SceneObject final : public Tracked {
   SceneObject& Top();
   void SetParent(SceneObject* parent, bool keepWorldPose = true);
 
+  void MoveToLast();  // Among its siblings.
   size_t ChildCount() const { return children_.size(); }
   SceneObject& Child(size_t index) const { return *children_[index]; }
 

@@ -1,0 +1,176 @@
+// Kills the game outright while it builds and saves. For a long run: --gtest_repeat=50 --gtest_shuffle, in which
+// each repeat has another seed.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "driver/temporary_folder.h"
+#include "engine/graphics/image.h"
+#include "engine/io/files.h"
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/file_paths.h"
+#include "framework/persistence/section_io.h"
+#include "framework/settings/settings_hub.h"
+#include "world/model/section_manager.h"
+#include "world/model/world.h"
+
+namespace kelmo {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The game in a process of its own, which gets no warning of its end.
+class Victim {
+ public:
+  Victim(const fs::path& data, int world) {
+    int commands[2];
+    int answers[2];
+    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
+    posix_spawn_file_actions_t plumbing;
+    posix_spawn_file_actions_init(&plumbing);
+    posix_spawn_file_actions_adddup2(&plumbing, commands[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&plumbing, answers[1], STDOUT_FILENO);
+    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("kelmo-drive");
+    const std::string id = std::to_string(world);
+    const char* arguments[] = {program.c_str(), "--data",  data.c_str(),    "--world", id.c_str(),
+                               "--size",        "400x300", "--skip-pixels", nullptr};
+    const int error = posix_spawn(&id_, arguments[0], &plumbing, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&plumbing);
+    close(commands[0]);
+    close(answers[1]);
+    if (error) throw std::runtime_error("kelmo-drive does not start");
+    commands_ = fdopen(commands[1], "w");
+    answers_ = fdopen(answers[0], "r");
+  }
+  Victim(const Victim&) = delete;
+  Victim& operator=(const Victim&) = delete;
+
+  ~Victim() {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+    std::fclose(commands_);
+    std::fclose(answers_);
+  }
+
+  void Begin(std::string_view command) {
+    fmt::print(commands_, "{}\n", command);
+    std::fflush(commands_);
+  }
+
+  std::string Do(std::string_view command) {
+    Begin(command);
+    std::string answer;
+    for (int letter = 0; (letter = std::fgetc(answers_)) != EOF && letter != '\n';) answer += static_cast<char>(letter);
+    if (!answer.starts_with(R"({"ok":true)")) throw std::runtime_error(fmt::format("{}: {}", command, answer));
+    return answer;
+  }
+
+ private:
+  pid_t id_ = 0;
+  std::FILE* commands_;
+  std::FILE* answers_;
+};
+
+class PullThePlug : public testing::Test {
+ protected:
+  // Taps go to and fro between two sections, above the characters' heads.
+  static constexpr int kTapsAWorld = 24;
+  static Vector2i CellOfTap(int tap) { return {tap % 2 ? tap / 2 % 4 : -1 - tap / 2 % 4, 3 + tap / 8}; }
+
+  void SetUp() override { Folders::SetCurrent(Folders::Under(data_.Path())); }
+
+  int Below(int end) { return static_cast<int>(chance_() % end); }
+
+  // One life of the game, in the newest world. Notes how many of that world's taps it may not have lost.
+  void PlayAndDie() {
+    if (kept_.empty() || kept_.back() > kTapsAWorld - 10) kept_.push_back(0);
+    Victim game(data_.Path(), static_cast<int>(kept_.size()));
+    if (Below(8) == 0) return DieDuring(game, "until Game");
+    Timed(game, "until Game");
+    game.Do("wait 1");
+    EXPECT_THAT(game.Do("state"), testing::HasSubstr(R"("log":[])"));
+
+    // A tap a second, each of which has landed before the next.
+    const int taps = 1 + Below(9);
+    for (int tap = 0; tap < taps; ++tap) {
+      const Vector2i cell = CellOfTap(kept_.back() + tap);
+      game.Do(fmt::format("tap cell:{},{}", cell.X, cell.Y));
+      game.Do("frames 56");
+    }
+    kept_.back() += std::max(taps - CeilToInt(SettingsHub().SaveIntervalSeconds) - 1, 0);
+    // A pause is all saving. The longer wait always holds an autosave.
+    DieDuring(game, Below(4) ? "pause" : "wait 5.1");
+  }
+
+  void Timed(Victim& game, const std::string& command) {
+    const auto start = Clock::now();
+    game.Do(command);
+    durations_[command] = Clock::now() - start;
+  }
+
+  // At a random share of the time that the command took before. The first time is for measuring.
+  void DieDuring(Victim& game, const std::string& command) {
+    if (!durations_.contains(command)) return Timed(game, command);
+    game.Begin(command);
+    std::this_thread::sleep_for(durations_[command] * Below(1000) / 1000);
+  }
+
+  static int SavedTaps(int world) {
+    int count = 0;
+    for (; count < kTapsAWorld; ++count) {
+      const Vector2i cell = CellOfTap(count);
+      const Vector2i columnRow = SectionManager::ColumnRowAtPosition(cell.ToVector2());
+      const auto [section, corrupt] = DataManager::LoadSection(world, World::OutdoorRealmId, columnRow);
+      EXPECT_FALSE(corrupt);
+      const Vector2i local = cell - columnRow * kSectionSize;
+      if (!section || section->cells[local.X + local.Y * kSectionSize.X] == 0) break;
+    }
+    return count;
+  }
+
+  void ExpectEveryWorldToBeWhole() {
+    for (int world = 1; world <= std::ssize(kept_); ++world) {
+      const int saved = SavedTaps(world);
+      EXPECT_GE(saved, kept_[world - 1]) << "world " << world;
+      kept_[world - 1] = saved;
+      if (saved == 0) continue;
+      EXPECT_TRUE(DataManager::LoadWorld(world));
+      EXPECT_TRUE(Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(world)).value_or(Bytes())));
+    }
+  }
+
+  bool HasDraftSince(fs::file_time_type time) const {
+    return std::ranges::any_of(fs::recursive_directory_iterator(data_.Path()), [&](const fs::directory_entry& file) {
+      return file.path().extension() == ".tmp" && file.last_write_time() > time;
+    });
+  }
+
+  TemporaryFolder data_;
+  std::mt19937 chance_{
+      static_cast<unsigned>(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1)};
+  std::vector<int> kept_;  // For each world.
+  std::map<std::string, Clock::duration> durations_;
+};
+
+TEST_F(PullThePlug, EveryWorldOpensAgainAndAtMostTheLastSaveIntervalIsLost) {
+  constexpr int kKills = 10;
+  int caughtWriting = 0;
+  for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+    const auto born = fs::file_time_type::clock::now();
+    PlayAndDie();
+    caughtWriting += HasDraftSince(born) ? 1 : 0;
+    ExpectEveryWorldToBeWhole();
+  }
+  fmt::print("{} kills, {} of them with a file half written\n", kKills, caughtWriting);
+}
+
+}  // namespace
+}  // namespace kelmo
