@@ -83,7 +83,7 @@ class PullThePlug : public testing::Test {
  protected:
   // Taps go to and fro between two sections, above the characters' heads.
   static constexpr int kTapsAWorld = 24;
-  static Vector2i CellOfTap(int tap) { return {tap % 2 ? tap / 2 % 4 : -1 - tap / 2 % 4, 3 + tap / 8}; }
+  static Vector2i CellOfTap(int tap) { return {tap % 2 ? tap / 2 % 6 : -1 - tap / 2 % 6, 3 + tap / 12}; }
 
   void SetUp() override { Folders::SetCurrent(Folders::Under(data_.Path())); }
 

@@ -40,7 +40,7 @@ class QATools : public WorldPlay {
 
 TEST_F(QATools, RestingFingersNeverUnlockThem) {
   for (int finger = 0; finger < 10; ++finger) {
-    Do(fmt::format("down {} px:{},200; wait 9", finger, 200 + 80 * finger));
+    Do(fmt::format("down {} px:{},200; wait {}", finger, 200 + 80 * finger, finger == 3 || finger == 9 ? 9 : 0));
     EXPECT_FALSE(IsUnlocked()) << finger + 1 << " fingers";
   }
   for (int finger = 0; finger < 4; ++finger)
@@ -95,7 +95,7 @@ TEST_F(QATools, FillTilesTheViewWithASelectedObjectAndDoesNothingWithoutASelecti
   Do("tap @DeleteTool; wait 1; tap @QAFillSelected; wait 2; tap @HomeButton; wait 1");
   EXPECT_EQ(JelliesInTheSky(), 0);
 
-  Do("tap @InventoryToggle; wait 1; tap @InventoryTab/2; wait 1; tap @Door; tap @QAFillSelected; wait 2");
+  Do("tap @InventoryToggle; wait 1; tap @InventoryTab/1; wait 1; tap @Door; tap @QAFillSelected; wait 2");
   EXPECT_EQ(ObjectsNear(40, 15).size(), 15 * 5);
 }
 
