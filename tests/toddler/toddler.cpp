@@ -29,7 +29,7 @@ constexpr Errand kErrands[] = {
      "drag @InventoryItem ? 10; drag @InventoryItem % 10; tap @InventoryItem; tap ?; tap ?; tap ?; tap *; tap *"},
     {"InventoryToggle", 3,
      "tap @InventoryToggle; wait 0.5; tap @InventoryTab/1; wait 0.5; drag @Door % 15; "
-"tap @InventoryTab/2; wait 0.5; drag @Door % 15; wait 1; tap @DoorPopup; wait 1"},
+     "tap @InventoryTab/2; wait 0.5; drag @Door % 15; wait 1; tap @DoorPopup; wait 1"},
     {"DoorPopup", 8, "tap @DoorPopup; frames 10; frames 10; frames 10; wait 1"},
     {"Door", 2, "drag % @Door 20; wait 1; tap @Door; tap @DoorPopup"},
     {"PaintTool", 2, "tap @PaintTool; wait 0.5; drag ? ? 20; drag ? * 20; drag ? % 10"},
