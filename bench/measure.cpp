@@ -23,17 +23,6 @@ void RunWholeFrame(Driver& game) {
   Window::Finish();
 }
 
-void BuildFloor() {
-  SceneObject::Create("Camera").Add<Camera>().orthographicSize = 0.5f;
-  auto material = Material::Card(std::make_shared<Texture>(Image(256, 256, {90, 160, 220, 255})));
-  material->blend = Material::Blend::Off;
-  material->depthTest = false;
-  SceneObject& quad = SceneObject::Create("Quad");
-  quad.SetLocalPosition(kForward);
-  quad.SetLocalScale({Screen::Aspect(), 1, 1});
-  quad.Add<MeshRenderer>(Mesh::Quad(), material);
-}
-
 // Answers the milliseconds of one frame.
 double Measure(benchmark::State& state, const std::function<void()>& beforeEach, const std::function<void()>& frame) {
   constexpr int kWarmUpFrames = 30;
@@ -73,6 +62,17 @@ double ResidentMebibytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> total >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void BuildFloor() {
+  SceneObject::Create("Camera").Add<Camera>().orthographicSize = 0.5f;
+  auto material = Material::Card(std::make_shared<Texture>(Image(256, 256, {90, 160, 220, 255})));
+  material->blend = Material::Blend::Off;
+  material->depthTest = false;
+  SceneObject& quad = SceneObject::Create("Quad");
+  quad.SetLocalPosition(kForward);
+  quad.SetLocalScale({Screen::Aspect(), 1, 1});
+  quad.Add<MeshRenderer>(Mesh::Quad(), material);
 }
 
 double FloorMilliseconds() {

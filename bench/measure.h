@@ -25,6 +25,9 @@ double CpuMilliseconds();
 size_t Allocations();
 double ResidentMebibytes();
 
+// Puts one screen-filling textured quad on an empty stage.
+void BuildFloor();
+
 // What a frame costs that clears and draws one screen-filling textured quad. Measured once, before any benchmark.
 double FloorMilliseconds();
 

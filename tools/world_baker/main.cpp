@@ -26,7 +26,8 @@ TextTable ReadTable(const fs::path& file) {
 }
 
 void Photograph(const Folders& folders, const fs::path& picture) {
-  Engine engine({.folders = folders});
+  // The squarer the screen, the more of the world a thumbnail shows.
+  Engine engine({.screen = {1024, 768}, .folders = folders});
   const Application application({});
   GameState::PrepareLoadWorld(kWorldId);
   Application::Start("Game");

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "characters/character/jcharacter_controller.h"
+#include "characters/character/jcharacter_manager.h"
+#include "characters/objects/jelly_object.h"
+#include "characters/objects/kinds/door_object.h"
+#include "content/menus/menu_scenes.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/scenes.h"
+#include "support/menu_play.h"
+#include "world/camera/game_camera.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_manager.h"
+#include "world/model/realm.h"
+#include "world/model/world.h"
+
+namespace kelmo {
+namespace {
+
+// Equal kinds join along the axes, and diagonally only inside a square of four.
+int ExpectedConnections(JellyManager& grid, Vector2i cell, const Jelly& jelly) {
+  const auto same = [&](int x, int y) {
+    return jelly.SameAsJelly(grid.JellyAtPosition((cell + Vector2i(x, y)).ToVector2()));
+  };
+  int mask = 0;
+  for (const int direction : Jelly::AllConnections) {
+    const auto [x, y] = JellyConnectionExtensions::OffsetFromConnection(direction);
+    if (same(x, y) && same(x, 0) && same(0, y)) mask |= direction;
+  }
+  return mask;
+}
+
+void ExpectJoinedByTheRule(Realm& realm, int middleY) {
+  for (Vector2i cell(-34, middleY - 16); cell.Y < middleY + 16; ++cell.Y) {
+    for (cell.X = -34; cell.X < 34; ++cell.X) {
+      const std::optional<Jelly> jelly = realm.JellyManager().JellyAtPosition(cell.ToVector2());
+      if (!jelly) continue;
+      ASSERT_EQ(jelly->Connections, ExpectedConnections(realm.JellyManager(), cell, *jelly)) << cell.X << "," << cell.Y;
+    }
+  }
+}
+
+class PremadeWorlds : public MenuPlay {
+ protected:
+  void TakePimboThroughTheDoor() {
+    const Vector2 doorstep = Scenes::All().GetInChildren<DoorObject>()->RootObject()->Collider().Position();
+    Jellies::CharacterManager().GetCharacterController(0)->Collider().SetPosition(doorstep + Vector2(0.5f, 0));
+    GameCamera::Instance()->SetCurrentPosition(doorstep + Vector2(0, 2));
+    Do("wait 1; tap @DoorPopup; wait 2");
+    EXPECT_EQ(State().realm, World::InsideRealmId);
+    EXPECT_LT(glm::distance(Jellies::CharacterManager().GetCharacterController(0)->Position(), doorstep), 0.6);
+  }
+};
+
+TEST_F(PremadeWorlds, EachIsWholeAndAtRestWithARoomAndAThumbnailOfItsOwn) {
+  auto [tutorial, names] = LoadPremadeWorldsPattern();
+  names.push_back(tutorial);
+  std::vector<Image> thumbnails{Image::Load("art/default_screenshot.png")};
+
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const Image thumbnail = Image::Load("PremadeWorlds/" + name + "/screenshot.png");
+    EXPECT_EQ(std::ranges::count(thumbnails, thumbnail), 0);
+    thumbnails.push_back(thumbnail);
+
+    OpenEmptyStage();
+    const int64_t id = DataManager::NewWorldFromPremade(name);
+    ASSERT_NE(id, 0);
+    const auto placed = DataManager::LoadWorld(id)->CharacterManager().Characters;
+    OpenWorld(id);
+    Do("wait 1");
+    const GameReport report = State();
+    EXPECT_THAT(report.log, testing::IsEmpty());
+    ASSERT_EQ(report.characters.size(), placed.size());
+    for (const auto& character : report.characters)
+      EXPECT_LT(glm::distance(Vector2(character.x, character.y), placed[character.id].Position), 0.05) << character.id;
+
+    World& world = Jellies::CurrentWorld();
+    for (Realm* realm : {&world.OutdoorRealm(), &world.InsideRealm()})
+      ExpectJoinedByTheRule(*realm, FloorToInt(world.CameraPosition().y));
+    TakePimboThroughTheDoor();
+  }
+}
+
+}  // namespace
+}  // namespace kelmo

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "characters/character/jcharacter_controller.h"
+#include "interface/tutorial/tutorial_manager.h"
+#include "support/menu_play.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_manager.h"
+
+namespace kelmo {
+namespace {
+
+using testing::IsEmpty;
+
+class FirstLaunch : public MenuPlay {
+ protected:
+  void EnterFirstWorld() {
+    OpenStartScreen();
+    Do("tap @PlayButton; until Game; frames 2");
+  }
+
+  static TutorialState Step() { return Jellies::TutorialManager().State(); }
+
+  // Answers the seconds that it took.
+  float WaitFor(TutorialState step) {
+    int frames = 0;
+    for (; Step() != step && frames < 130 * 60; ++frames) Game().Frame(Engine::Drawing::None);
+    EXPECT_EQ(Step(), step);
+    return static_cast<float>(frames) / 60;
+  }
+
+  static JellyType KindAt(float x, float y) {
+    return Jellies::JellyManager().JellyAtPosition({x, y}).value_or(Jelly()).CompoundType[0];
+  }
+};
+
+TEST_F(FirstLaunch, LeadsThroughTheTutorialToAWorldThatIsKept) {
+  Launch();
+  Do("until Intro; wait 1");
+  EXPECT_EQ(State().cover, "movie");
+  Do("until WorldSelect; wait 1.5; tap @PlayButton; until Loading; until Game; frames 2");
+  const auto world = State().world;
+  EXPECT_EQ(Count("HomeButton") + Count("PaintTool") + Count("ZoomButton"), 0U);
+
+  Do("drag @GrassItem cell:-2,2");
+  EXPECT_EQ(KindAt(-2, 2), JellyType::None) << "the player's touches count only after the show";
+  WaitFor(TutorialState::Jelly);
+
+  Do("frames 3; drag @GrassItem cell:-2,2");
+  EXPECT_LT(WaitFor(TutorialState::CharacterStart), 3);
+  Do("wait 3");
+  const GameReport dropped = State();
+  EXPECT_NEAR(dropped.characters[1].y, 0, 0.01);
+  EXPECT_EQ(std::ranges::count(dropped.sounds, "mirlo/greeting"), 2);
+
+  Do("drag cell:2,1 cell:3,1");
+  EXPECT_LT(WaitFor(TutorialState::CharacterPostInteract), 3.1);
+  Do("drag px:600,100 px:560,100");
+  EXPECT_EQ(Step(), TutorialState::PreFinal);
+  WaitFor(TutorialState::Final);
+
+  Do("wait 1; drag @YellowItem cell:0,3; wait 1; tap @HomeButton; until WorldSelect; wait 1");
+  EXPECT_EQ(Count("WorldCell"), 1U);
+  Do("tap @WorldCell; until Game; wait 1");
+  EXPECT_EQ(State().world, world);
+  EXPECT_EQ(Step(), TutorialState::None);
+  EXPECT_EQ(KindAt(-2, 2), JellyType::Grass);
+  EXPECT_EQ(KindAt(0, 3), JellyType::Yellow);
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+TEST_F(FirstLaunch, TheShowBuildsAndMixesOnEveryShapeOfScreen) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {1560, 720}}) {
+    SCOPED_TRACE(size.x);
+    Close();
+    for (const char* folder : {"worlds", "application"}) std::filesystem::remove_all(Data() / folder);
+    options.size = size;
+    EnterFirstWorld();
+    WaitFor(TutorialState::Jelly);
+    EXPECT_THAT((std::array{KindAt(-1, 0), KindAt(0, 0), KindAt(1, 0), KindAt(1, 1)}),
+                testing::ElementsAre(JellyType::Brick, JellyType::Red, JellyType::Red, JellyType::Yellow));
+    EXPECT_THAT(State().log, IsEmpty());
+  }
+}
+
+TEST_F(FirstLaunch, APlayerWhoOnlyWatchesGetsTheWholeInterface) {
+  EnterFirstWorld();
+  EXPECT_NEAR(WaitFor(TutorialState::Final), 54.5 + Jellies::TutorialManager().JellyDrags.back().TotalDuration(), 0.3);
+  Do("wait 1");
+  for (const char* button : {"HomeButton", "PaintTool", "ZoomButton", "PhotoButton", "CharacterBarToggle"})
+    EXPECT_EQ(Count(button), 1U) << button;
+}
+
+TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
+  EnterFirstWorld();
+  Do("wait 3");
+  OpenGrid();
+  Do("tap @NewWorldCell; until Game; wait 1");
+  EXPECT_EQ(Step(), TutorialState::None);
+  EXPECT_EQ(SavedWorlds(), 2U);
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelmo
