@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/desktop/album.h"
 #include "platform/desktop/desktop_bridge.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/local_analytics.h"
@@ -28,6 +29,7 @@ class Application {
   DesktopDeviceInfo deviceInfo_;
   LocalAnalytics analytics_;
   DesktopBridge bridge_{deviceLayer_};
+  Album album_{deviceLayer_};
 };
 
 }  // namespace kelmo

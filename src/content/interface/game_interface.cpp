@@ -3,6 +3,7 @@
 #include "content/characters/character_interface.h"
 #include "content/interface/game_layout.h"
 #include "content/interface/round_button.h"
+#include "content/photos/photo_modes.h"
 #include "engine/models/models.h"
 #include "growth/online/my_kelmo_button.h"
 #include "interface/gui/buttons/game_home_button.h"
@@ -11,9 +12,6 @@
 #include "interface/gui/gui_manager.h"
 #include "interface/layout/gui_notch_positioner.h"
 #include "sharing/photo_capture/photo_buttons.h"
-#include "sharing/photo_capture/photo_capture_controller.h"
-#include "sharing/photo_capture/photo_frame_controller.h"
-#include "sharing/photo_placement/photo_placement_controller.h"
 #include "world/camera/fade_quad.h"
 #include "world/jellies.h"
 
@@ -70,20 +68,15 @@ void BuildZoomButton(SceneObject& screen, GUIManager& gui) {
   gui.ZoomToggleButton = &zoom;
 }
 
-void BuildPhotoParts(SceneObject& screen, GUIManager& gui) {
-  gui.PhotoFrame = &screen.AddChild("PhotoFrame").Add<PhotoFrameController>();
-  gui.PhotoCaptureController = &screen.AddChild("PhotoCapture").Add<PhotoCaptureController>();
-  gui.PhotoPlacementController = &screen.AddChild("PhotoPlacement").Add<PhotoPlacementController>();
-  gui.PhotoCaptureModeFrameColor = Rgb(0x4C8BE0);
-  gui.PhotoPlacementModeFrameColor = Rgb(0xA98AD9);
-
+void BuildPhotoButtons(SceneObject& screen, GUIManager& gui) {
   auto& photo = AddButton<GamePhotoButton>(screen, gui, "PhotoButton", kButtonX, 2);
   BuildRoundButton(photo.Object(), {"Camera"});
   photo.PhotoModeController = gui.PhotoCaptureController;
   photo.ShiftOffsetX = kInventoryShift;
   gui.PhotoButton = &photo;
 
-  auto& album = AddButton<GameAlbumButton>(screen, gui, "AlbumButton", kButtonX, 3, GameAlbumButton::Mode::Album);
+  auto& album =
+      AddButton<GameAlbumButton>(screen, gui, "AlbumButton", kButtonX, kAlbumButtonRow, GameAlbumButton::Mode::Album);
   BuildRoundButton(album.Object(), {"Album"});
   album.PhotoPlacementController = gui.PhotoPlacementController;
   gui.AlbumButton = &album;
@@ -106,7 +99,8 @@ void BuildInterface(Jellies& root) {
   BuildHomeButton(screen, gui);
   BuildCharacterInterface(screen, gui);
   BuildZoomButton(screen, gui);
-  BuildPhotoParts(screen, gui);
+  BuildPhotoModes(screen, gui);
+  BuildPhotoButtons(screen, gui);
   gui.MyKelmoButton = &AddButton<MyKelmoButton>(screen, gui, "MyKelmoButton", -kButtonX, 1);
 }
 

@@ -9,6 +9,7 @@ inline constexpr float kHalfWidth = 7;  // As the game camera's at zoom 1, so th
 // The buttons hang from the top corners. On the right: the characters, the zoom, the camera and the album.
 inline constexpr float kButtonInset = 0.7f;  // From the screen's edge to a button's centre.
 inline constexpr float kButtonPitch = 1.2f;
+inline constexpr float kAlbumButtonRow = 3;
 inline constexpr float kButtonX = kHalfWidth - kButtonInset;
 
 // How far the right-hand buttons step aside for the open inventory.

@@ -12,7 +12,7 @@ void GuiPositioner::Setup() {
     if (!Camera) Camera = &Jellies::GuiManager().Camera();
     if (!notchPositioner) notchPositioner = &Jellies::GuiNotchPositioner();
   }
-  if (!Camera) return;
+  if (!Camera || StaysInPlace) return;
 
   Vector3 position = Object().Position();
   position.y = ScreenAlign::YPositionWithAlignmentOffset(*Camera, VerticalAlignment, offset,

@@ -11,6 +11,7 @@ class GuiNotchPositioner;
 // Outside the game scene it does nothing unless it is given a camera.
 class GuiPositioner final : public SubComponent {
  public:
+  bool StaysInPlace = false;  // For an owner that belongs where its builder put it.
   kelmo::VerticalAlignment VerticalAlignment = VerticalAlignment::Up;
   float offset = 0;                       // Outwards, as in ScreenAlign.
   const kelmo::Camera* Camera = nullptr;  // Null for the game's interface camera.

@@ -1,6 +1,7 @@
 #include "sharing/photo_capture/photo_buttons.h"
 
 #include "engine/scene/time.h"
+#include "growth/online/game_analytics.h"
 #include "interface/gui/gui_manager.h"
 #include "sharing/photo_capture/photo_capture_controller.h"
 #include "sharing/photo_placement/photo_placement_controller.h"
@@ -38,6 +39,7 @@ void GamePhotoButton::PerformAction() {
 void GameAlbumButton::PerformAction() {
   if (activeMode_ == Mode::Place) return PhotoPlacementController->OnPlace();
   Jellies::GuiManager().OnOpenAlbum();
+  Analytics::SendPressedCameraRollEvent();
 }
 
 void GameAlbumButton::LateTick() {

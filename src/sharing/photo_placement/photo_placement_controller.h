@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/lifecycle/master_behaviour.h"
+#include "sharing/photo_placement/placement_parts.h"
 
 namespace kelmo {
 
@@ -9,13 +12,24 @@ class Texture;
 // Reads the code in a photo and puts what it shows into the world.
 class PhotoPlacementController final : public MasterBehaviour {
  public:
-  // Without a photo the player picks one from the album.
-  void Show(const std::shared_ptr<Texture>& /*photo*/) {}
-  void Hide() {}
+  explicit PhotoPlacementController(PhotoPlacement::Parts parts);
+  ~PhotoPlacementController() override;
 
-  void OnPlace() {}
-  void OnClose() {}
-  void OnOpenAlbum() {}
+  // Without a photo the player picks one from the album.
+  void Show(std::shared_ptr<Texture> photo);
+  void Hide();
+
+  void OnPlace();
+  void OnClose();
+  void OnOpenAlbum();
+
+ private:
+  struct Machine;
+
+  void Setup() override;
+  void Tick() override;
+
+  std::unique_ptr<Machine> machine_;
 };
 
 }  // namespace kelmo

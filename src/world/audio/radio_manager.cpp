@@ -48,7 +48,7 @@ void RadioManager::Update() {
   }
 
   MusicManager& music = Jellies::MusicManager();
-  const float direction = anyOnScreen && !radioOnScreenIsPlaying_ ? -1 : 1;
+  const float direction = shouldFadeOutMusic_ || (anyOnScreen && !radioOnScreenIsPlaying_) ? -1 : 1;
   const float change = direction * music.Volume / kFadeTime * Time::Delta();
   music.SetCurrentSourceVolume(std::clamp(music.CurrentSourceVolume() + change, 0.f, music.Volume));
 }

@@ -20,11 +20,15 @@ class RadioManager {
   // Marks no section for saving.
   void SetAllRadiosInView(bool active);
 
+  // Without it the music fades out, whatever the radios do.
+  void ForceMusic(bool enabled) { shouldFadeOutMusic_ = !enabled; }
+
   void Update();
 
  private:
   std::vector<Handle<RadioObject>> radios_;
   bool radioOnScreenIsPlaying_ = false;
+  bool shouldFadeOutMusic_ = false;
 };
 
 }  // namespace kelmo

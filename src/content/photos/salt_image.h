@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/graphics/image.h"
+
+namespace kelmo {
+
+// The noise that keys every photo's code. If it ever changed, no photo taken before could be read.
+Image MakeSaltImage();
+
+}  // namespace kelmo

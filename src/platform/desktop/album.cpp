@@ -1,0 +1,115 @@
+#include "platform/desktop/album.h"
+
+#include <fcntl.h>
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+#include <strings.h>
+#include <unistd.h>
+
+#include <charconv>
+
+#include "engine/io/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "platform/desktop/device_layer.h"
+#include "platform/desktop/picker_screen.h"
+
+namespace kelmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kLargestFile = 32 << 20;
+constexpr int kLargestCopy = 1280;  // Twice a photo's own size.
+
+void Answer(const char* method, std::string_view status, std::string_view payload = {}) {
+  nlohmann::json answer{{"status", status}};
+  if (!payload.empty()) answer["payload"] = payload;
+  Scenes::PostMessage(CameraRoll::kListener, method,
+                      answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+bool IsPicture(const fs::path& file) {
+  const fs::path extension = file.extension();
+  return std::ranges::any_of(std::array{".png", ".jpg", ".jpeg"},
+                             [&](const char* known) { return strcasecmp(extension.c_str(), known) == 0; });
+}
+
+// Makes an empty file under a name that nothing else has, or will take.
+std::optional<fs::path> ClaimName(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const std::tm now = fmt::localtime(Time::UnixSeconds());
+  for (int number = 1;; ++number) {
+    fs::path file = folder / fmt::format("Kelmo {:%Y-%m-%d %H.%M.%S} {}.png", now, number);
+    if (const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0666); descriptor >= 0) {
+      close(descriptor);
+      return file;
+    }
+    if (errno != EEXIST) return {};
+  }
+}
+
+void PutOnWhite(Image& picture) {
+  picture.Premultiply();
+  for (auto& [r, g, b, a] : picture.Pixels()) {
+    for (uint8_t* channel : {&r, &g, &b}) *channel += 255 - a;
+    a = 255;
+  }
+}
+
+}  // namespace
+
+std::vector<fs::path> Album::Photos() {
+  std::vector<std::pair<fs::file_time_type, std::string>> dated;
+  std::error_code error;
+  for (fs::directory_iterator entry(Folders::Current().album, error), end; entry != end; entry.increment(error)) {
+    if (IsPicture(entry->path()) && entry->is_regular_file(error))
+      dated.emplace_back(entry->last_write_time(error), entry->path());
+  }
+  std::ranges::sort(dated, std::greater());
+
+  std::vector<fs::path> photos;
+  photos.reserve(dated.size());
+  for (auto& [time, file] : dated) photos.emplace_back(std::move(file));
+  return photos;
+}
+
+Image Album::Picture(const fs::path& file, int longestSide) {
+  const std::optional<Bytes> bytes = ReadFile(file, kLargestFile);
+  std::optional<Image> decoded = bytes ? Image::Decode(*bytes) : std::nullopt;
+  Image picture = decoded ? *std::move(decoded) : Image::Load("art/photos/torn.png");
+  while (std::max(picture.Width(), picture.Height()) > longestSide) picture = picture.Halved();
+  PutOnWhite(picture);
+  return picture;
+}
+
+void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
+  const fs::path& folder = Folders::Current().album;
+  const std::optional<fs::path> file = ClaimName(folder);
+  if (file && ReplaceFile(*file, png)) return Answer(kDidSave, "Success");
+
+  if (std::error_code ignored; file) fs::remove(*file, ignored);
+  Log::Error("The photo could not be written to {}", folder.string());
+  Answer(kDidSave, "Failed");
+}
+
+void Album::OpenPhotoLibrary() {
+  offered_ = Photos();
+  layer_.Open<PickerScreen>(offered_, [](std::optional<size_t> picked) {
+    if (picked) return Answer(kDidPrepare, "Success", std::to_string(*picked));
+    Answer(kDidLoad, "Cancelled");
+  });
+}
+
+void Album::CopyAndScaleImage(const std::string& address) {
+  size_t place = offered_.size();
+  std::from_chars(address.data(), address.data() + address.size(), place);
+  const fs::path copy = Folders::Current().cache / "picked.png";
+  if (place < offered_.size() && ReplaceFile(copy, Picture(offered_[place], kLargestCopy).EncodePng())) {
+    return Answer(kDidLoad, "Success", copy.string());
+  }
+  Answer(kDidLoad, "Failed");
+}
+
+}  // namespace kelmo

@@ -1,0 +1,253 @@
+#include "sharing/photo_placement/placement_states.h"
+
+#include "characters/objects/jelly_object.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/time.h"
+#include "framework/persistence/game_state.h"
+#include "growth/online/game_analytics.h"
+#include "interface/gui/gui_manager.h"
+#include "sharing/photo_capture/camera_snap.h"
+#include "sharing/photo_capture/photo_buttons.h"
+#include "sharing/photo_capture/photo_composition.h"
+#include "sharing/photo_capture/photo_frame_controller.h"
+#include "sharing/photo_capture/texture_blitter.h"
+#include "world/audio/jellies_audio_hub_game.h"
+#include "world/audio/radio_manager.h"
+#include "world/audio/simply_audio.h"
+#include "world/camera/game_camera.h"
+#include "world/jellies.h"
+#include "world/jelly/jelly_manager.h"
+#include "world/model/realm.h"
+
+namespace kelmo::PhotoPlacement {
+namespace {
+
+// The search is shown for the first few photos that have a code, and for all that have none.
+constexpr std::string_view ShowWimbleCounter = "ShowWimble";
+constexpr int NumberOfTimesToShowWimble = 3;
+
+constexpr int kSearchPhotoSize = 512;
+constexpr Color kPreviewTint{1, 1, 1, 0.66f};
+constexpr float kAppearingDuration = 0.6f;
+
+void ShowOnMesh(const StateContext& context, std::shared_ptr<Texture> picture, const Color& tint) {
+  Material& material = context.PlacementMesh->OwnMaterial();
+  material.SetMainTexture(std::move(picture));
+  material.SetColor(tint);
+}
+
+void ClearMesh(const StateContext& context) {
+  ShowOnMesh(context, nullptr, kWhite);
+  context.PlacementMesh->SetEnabled(false);
+}
+
+// The cell is emptied first, so that nothing merges.
+void Place(const Jelly& jelly, Vector2 position) {
+  Jellies::JellyManager().RemoveJellyAtPosition(position, JellyAnimationFlag::NONE, false);
+  Jellies::JellyManager().DropJellyAtPosition(jelly, position, JellyAnimationFlag::NONE, false);
+}
+
+void Place(const std::shared_ptr<JellyObject>& object, Vector2 position) {
+  object->SetGridPosition(Vector2i(position));
+  object->SetBlueprint(object->Blueprint());
+  Jellies::CurrentRealm().AddObject(*object, {.fromBulkPlacement = true});
+}
+
+}  // namespace
+
+void StateContext::Cancel() {
+  Request<Inactive>();
+  ImageFile = {};
+  CompactAreaData.reset();
+  Area.Clear();
+  ClearMesh(*this);
+  PlacementFrame->SetActive(false);
+  PlaceButton->SetHidden(true, true);
+  LoadingVisualiser->ResetTrigger("search");
+  LoadingVisualiser->PlayState("hidden");
+  PhotoToStampEffect->SetActive(false);
+}
+
+void StateContext::CancelToViewFinder() {
+  Cancel();
+  Jellies::GuiManager().RequestGUIModeSwitch<JellyGUI::PhotoCaptureMode>();
+}
+
+void Inactive::_Activate(StateContext& context) {
+  if (context.PlacementSearchBg) context.PlacementSearchBg->SetEnabled(false);
+}
+
+void SelectPhoto::_Activate(StateContext& context) {
+  const GUIManager& gui = Jellies::GuiManager();
+  gui.PhotoFrame->SetFrameColor(gui.PhotoPlacementModeFrameColor);
+  imagePickComplete_ = false;
+  imageFile_ = {};
+
+  const std::shared_ptr<Texture> photo = std::move(context.PhotoToPlace);
+  if (!photo) return NativeImagePicker::SelectImage(*this);
+  imageFile_ = photo->ReadPixels().EncodePng();
+  OnImageLoaded(photo->Width(), photo->Height());
+}
+
+std::span<uint8_t> SelectPhoto::GetBufferForImage(size_t requiredSize) {
+  imageFile_.resize(requiredSize);
+  return imageFile_;
+}
+
+void SelectPhoto::OnImageLoaded(int width, int height) {
+  imageSize_ = {width, height};
+  imagePickComplete_ = true;
+}
+
+void SelectPhoto::OnImageLoadCancelled() {
+  imageFile_ = {};
+  imagePickComplete_ = true;
+}
+
+void SelectPhoto::_Process(StateContext& context) {
+  if (!imagePickComplete_) return;
+  if (imageFile_.empty()) return context.CancelToViewFinder();
+
+  context.ImageFile = std::move(imageFile_);
+  context.ImageSize = imageSize_;
+  context.CompactAreaData = ReadAreaFromPhoto(context.ImageFile, *Jellies::GuiManager().SaltImage);
+  Analytics::SendSelectedPhotoEvent(context.CompactAreaData.has_value());
+
+  if (context.CompactAreaData) {
+    if (GameState::GetCounterValue(ShowWimbleCounter) >= NumberOfTimesToShowWimble) return context.Request<CodeFound>();
+    GameState::IncrementCounter(ShowWimbleCounter);
+  }
+  context.Request<VisualiseSearch>();
+}
+
+void VisualiseSearch::_Activate(StateContext& context) {
+  context.LoadingVisualiser->SetTrigger("search");
+  context.LoadingVisualiser->SetBool("code_found", context.CompactAreaData.has_value());
+
+  const Image photo = Image::Decode(std::exchange(context.ImageFile, {})).value_or(Image(1, 1));
+  const Image shown = TextureBlitter::PointResize(photo, kSearchPhotoSize, kSearchPhotoSize);
+  ShowOnMesh(context, std::make_shared<Texture>(shown, TextureOptions{.smooth = false}), kWhite);
+
+  const Vector2 aspect = context.ImageSize / std::max(context.ImageSize.x, context.ImageSize.y);
+  context.PlacementMesh->Object().SetLocalScale(Vector3(aspect, 1) * context.PlacementMeshScale);
+  context.PlacementMesh->SetEnabled(true);
+  context.PlacementSearchBg->SetEnabled(true);
+}
+
+void VisualiseSearch::_Process(StateContext& context) {
+  if (!context.LoadingVisualiser->IsInState("show")) return;
+  if (context.CompactAreaData) return context.Request<CodeFound>();
+  context.Request<CodeNotFound>();
+}
+
+void Searching::_Activate(StateContext& /*context*/) {
+  searchComplete_ = false;
+  Jellies::CurrentRealm().RadioManager().ForceMusic(false);
+}
+
+bool Searching::Search(const StateContext& context, std::string_view verdictState, const SAEffect* verdictSound) {
+  if (searchComplete_) return false;
+  searchComplete_ = context.LoadingVisualiser->IsInState(verdictState);
+  if (searchComplete_) {
+    Jellies::Audio().PlayEffect(verdictSound);
+  } else {
+    soundSource_ = Jellies::Audio().PlayLoop(Jellies::Sounds().PhotoSearchingForCode, soundSource_);
+  }
+  return searchComplete_;
+}
+
+void Searching::_Deactivate(StateContext& /*context*/) { Jellies::CurrentRealm().RadioManager().ForceMusic(true); }
+
+void CodeFound::_Process(StateContext& context) {
+  if (context.LoadingVisualiser->IsInState("hidden")) return context.Request<CreatePlacementTexture>();
+  Search(context, "found", Jellies::Sounds().PhotoSearchSucceeded);
+}
+
+void CodeNotFound::_Process(StateContext& context) {
+  if (context.LoadingVisualiser->IsInState("hidden")) return context.CancelToViewFinder();
+  if (Search(context, "not_found_start", Jellies::Sounds().PhotoSearchFailed))
+    context.BackgroundButton->SetActive(true);
+}
+
+void CodeNotFound::_Deactivate(StateContext& context) {
+  Searching::_Deactivate(context);
+  ClearMesh(context);
+  context.BackgroundButton->SetActive(false);
+  context.LoadingVisualiser->ResetTrigger("dismiss");
+}
+
+void CreatePlacementTexture::_Activate(StateContext& context) {
+  context.Area.Build(context.CompactAreaData.value());
+  context.PhotoToStampEffect->SetActive(true);
+  Jellies::Audio().PlayEffect(Jellies::Sounds().PlacementFrameAppears);
+}
+
+void CreatePlacementTexture::_Process(StateContext& context) {
+  ShowOnMesh(context, context.Area.Render(*context.PlacementCamera), kPreviewTint);
+  context.AppearingTimer = 0;
+  context.PlaceButton->SetHidden(false, true);
+  context.Request<WaitingForPlacement>();
+}
+
+void CreatePlacementTexture::_Deactivate(StateContext& context) { context.Area.Hide(); }
+
+void WaitingForPlacement::_Activate(StateContext& context) {
+  context.PlacementMesh->SetEnabled(true);
+  context.PlacementFrame->SetActive(true);
+  context.PlacementSearchBg->SetEnabled(false);
+  _Process(context);
+}
+
+void WaitingForPlacement::_Process(StateContext& context) {
+  context.AppearingTimer = std::min(context.AppearingTimer + Time::Delta(), kAppearingDuration);
+  const float appeared = context.AppearAnimationCurve.Evaluate(context.AppearingTimer / kAppearingDuration);
+
+  // A photo is either seven cells wide or twice that.
+  const int width = context.Area.Matrix().Size().X;
+  const float scale = appeared * (width == 7 ? 1.f : 2.f) / GameCamera::Instance()->ZoomLevel();
+  context.PlacementMesh->Object().SetLocalScale({Vector2(scale * kSevenCellScale), appeared});
+  context.PlacementFrame->SetLocalScale({Vector2(scale), appeared});
+  CameraSnap::Glide(width);
+}
+
+void WaitingForPlacement::_Deactivate(StateContext& context) { context.PlacementMesh->SetEnabled(false); }
+
+void WaitingForPlacement::_OnPlace(StateContext& context) { context.Request<DoPlacement>(); }
+
+void DoPlacement::_Activate(StateContext& context) {
+  FillQueue(context.Area);
+  placed_ = 0;
+  minimumPlacementTime_ = context.StampEffect->FirstClipLength();
+  context.StampEffect->Object().SetActive(true);
+  Jellies::Audio().PlayEffect(Jellies::Sounds().PhotoPlaced);
+}
+
+void DoPlacement::FillQueue(const AreaPreview& area) {
+  const JellyMatrix& matrix = area.Matrix();
+  const Vector2 corner = CameraSnap::GetGridClampedCameraPosition(matrix.Size().X) - matrix.Size().ToVector2() / 2.f;
+  for (int i = 0; i < matrix.Length(); ++i) {
+    if (const std::optional<Jelly> jelly = matrix.GetJelly(i))
+      placementQueue_.push_back({*jelly, matrix.IToXY(i).Add(corner)});
+  }
+  for (const auto& object : area.Objects()) {
+    placementQueue_.push_back({object->Clone(), object->GridPosition().Add(corner - area.Corner())});
+  }
+}
+
+void DoPlacement::_Process(StateContext& context) {
+  for (const size_t end = std::min(placed_ + PLACEMENTS_PER_STEP, placementQueue_.size()); placed_ < end; ++placed_) {
+    const PlacementOrder& order = placementQueue_[placed_];
+    std::visit([&](const auto& what) { Place(what, order.position); }, order.what);
+  }
+  minimumPlacementTime_ -= Time::Delta();
+  if (placed_ == placementQueue_.size() && minimumPlacementTime_ < 0) context.Request<WaitingForPlacement>();
+}
+
+void DoPlacement::_Deactivate(StateContext& context) {
+  placementQueue_.clear();
+  context.StampEffect->Object().SetActive(false);
+}
+
+}  // namespace kelmo::PhotoPlacement
