@@ -1,4 +1,5 @@
 // Turns the text map of a premade world into a saved world, and has the game itself take its thumbnail.
+// A map can also be baked into a photo, with its code.
 
 #include <fmt/format.h>
 
@@ -8,6 +9,9 @@
 #include "engine/host/engine.h"
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/game_state.h"
+#include "interface/gui/gui_manager.h"
+#include "sharing/photo_capture/photo_buttons.h"
+#include "world/jellies.h"
 #include "world/rendering/screenshot_manager.h"
 #include "world_map.h"
 
@@ -25,29 +29,54 @@ TextTable ReadTable(const fs::path& file) {
   return {AsText(*text), file.filename()};
 }
 
-void Photograph(const Folders& folders, const fs::path& picture) {
-  // The squarer the screen, the more of the world a thumbnail shows.
-  Engine engine({.screen = {1024, 768}, .folders = folders});
-  const Application application({});
-  GameState::PrepareLoadWorld(kWorldId);
-  Application::Start("Game");
-  for (int frame = 1; frame <= kFramesToSettle; ++frame)
-    engine.RunFrame({.realSeconds = frame * double{Time::kFrameStep}}, Engine::Drawing::WithoutPixels);
-  ScreenshotManager::SaveScreenshot(picture);
+// The game on the world that has just been saved, with no screen.
+class Studio {
+ public:
+  explicit Studio(const Folders& folders) : engine_({.folders = folders}) {
+    GameState::PrepareLoadWorld(kWorldId);
+    Application::Start("Game");
+    Settle();
+  }
+
+  void Settle() {
+    for (int i = 0; i < kFramesToSettle; ++i)
+      engine_.RunFrame({.realSeconds = ++frame_ * double{Time::kFrameStep}}, Engine::Drawing::WithoutPixels);
+  }
+
+ private:
+  Engine engine_;
+  Application application_{{}};
+  int frame_ = 0;
+};
+
+void BakeWorld(const Folders& folders, const fs::path& output) {
+  fs::remove_all(output);
+  fs::create_directories(output);
+  // Copied before the game opens it, which changes it.
+  fs::copy(FilePaths::WorldBasePath(kWorldId), output, fs::copy_options::recursive);
+  const Studio studio(folders);
+  ScreenshotManager::SaveScreenshot(output / FilePaths::WorldScreenshotPath(kWorldId).filename());
+}
+
+void BakePhoto(const Folders& folders, const fs::path& output) {
+  Studio studio(folders);
+  // The first press opens the viewfinder, and the second is the shutter.
+  for (int press = 0; press < 2; ++press) {
+    Jellies::GuiManager().PhotoButton->PerformAction();
+    studio.Settle();
+  }
+  fs::create_directories(output.parent_path());
+  fs::copy_file(Album::Photos().at(0), output, fs::copy_options::overwrite_existing);
 }
 
 void Bake(const fs::path& map, const fs::path& legend, const fs::path& output, const fs::path& scratch) {
-  for (const fs::path& folder : {output, scratch}) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
   const Folders folders = Folders::Under(scratch);
   Folders::SetCurrent(folders);
   WorldMap(ReadTable(map), ReadTable(legend)).Save(kWorldId);
-
-  // Copied before the game opens it, which changes it.
-  fs::copy(FilePaths::WorldBasePath(kWorldId), output, fs::copy_options::recursive);
-  Photograph(folders, output / FilePaths::WorldScreenshotPath(kWorldId).filename());
+  if (output.extension() == ".png") return BakePhoto(folders, output);
+  BakeWorld(folders, output);
 }
 
 }  // namespace
@@ -55,7 +84,8 @@ void Bake(const fs::path& map, const fs::path& legend, const fs::path& output, c
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::cerr << "Usage: kelmo-world-baker MAP LEGEND OUTPUT SCRATCH\nBoth folders are emptied first.\n";
+    std::cerr << "Usage: kelmo-world-baker MAP LEGEND OUTPUT SCRATCH\nOUTPUT is a world's folder, or a photo's PNG "
+                 "file. Folders are emptied first.\n";
     return 2;
   }
   try {

@@ -76,7 +76,7 @@ SceneObject& BuildPhotoImport(SceneObject& screen) {
   AddCard(button.Object(), "menus/buttons", "Import");
   button.sphere.radius = kButtonRadius;
   button.onButtonPressedSound = &SAEffect::Named("PlayButton");
-  if (Assets::Exists(kTutorialPhoto)) button.TutorialPhoto = Texture::Load(kTutorialPhoto);
+  button.TutorialPhoto = Texture::Load(kTutorialPhoto);
   button.PhotoPreview = &BuildPhotoPreview(group, button.TutorialPhoto);
   return button.Object();
 }

@@ -36,7 +36,7 @@ void BuildViewFinder(SceneObject& object) {
   for (const auto& [name, position, turn] : kCorners) {
     SceneObject& corner = object.AddChild(name, {position, kViewFinderDepth});
     corner.SetLocalEuler({0, 0, turn});
-    corner.AddChild("Veil").Add<MeshRenderer>(veil, Material::Card(nullptr, Rgb(0x3A4A8C, 0.24f)));
+    corner.AddChild("Veil").Add<MeshRenderer>(veil, Material::Card(nullptr, Rgb(0xEAF4FF, 0.5f)));
     AddCard(corner, kModel, "Bracket");
   }
   AddCard(object, kModel, "Center", kViewFinderDepth * kForward);
@@ -46,7 +46,7 @@ void BuildViewFinder(SceneObject& object) {
 MethodCallButton& BuildPreview(SceneObject& object) {
   SceneObject& shade = object.AddChild("Shade", (kViewFinderDepth - 0.5f) * kForward);
   shade.SetLocalScale({Vector2(kPastTheScreen), 1});
-  shade.Add<MeshRenderer>(Mesh::Quad(), Material::Card(nullptr, Rgb(0x57408F, 0.5f)));
+  shade.Add<MeshRenderer>(Mesh::Quad(), Material::Card(nullptr, Rgb(0x8FC4F2, 0.8f)));
 
   const Vector2 album(kButtonX, kHalfWidth / Screen::Aspect() - kButtonInset - kAlbumButtonRow * kButtonPitch);
   SceneObject& preview = object.AddChild("Preview", {album, kPrintDepth});

@@ -47,7 +47,7 @@ MeshRenderer& BuildPicture(SceneObject& object) {
 
 MeshRenderer& BuildSearchBackground(SceneObject& object) {
   object.SetLocalScale({Vector2(kPastTheScreen), 1});
-  return object.Add<MeshRenderer>(Mesh::Quad(), Material::Card(nullptr, Rgb(0x57408F, 0.72f)));
+  return object.Add<MeshRenderer>(Mesh::Quad(), Material::Card(nullptr, Rgb(0xCDB9F0, 0.9f)));
 }
 
 // Under the picture's object, and so always of the preview's size.
@@ -89,14 +89,17 @@ Animator& BuildVisualiser(SceneObject& object) {
   return animator;
 }
 
-// Between the frame and the buttons on the right.
+// Large, where the zoom button and the shutter are in the other modes.
 GameAlbumButton& BuildPlaceButton(SceneObject& object) {
-  object.SetLocalPosition({4.65f, 0, 0});
+  object.SetLocalPosition((kButtonX - 0.3f) * kRight);
   object.SetLocalScale(1.5f);
   BuildRoundButton(object, {"Place"});
   auto& button = object.Add<GameAlbumButton>(GameAlbumButton::Mode::Place);
   button.sphere.radius = kButtonPitch / 2;
-  button.Positioner.StaysInPlace = true;
+  button.Positioner.UseBounds = false;
+  button.Positioner.offset = -kButtonInset - (kAlbumButtonRow - 1.4f) * kButtonPitch;
+  button.Positioner.moveWithSafeAreaBasedOnPositionX = true;
+  button.Positioner.forceMoveWithSafeAreaDown = true;
   return button;
 }
 

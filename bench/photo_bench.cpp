@@ -1,0 +1,66 @@
+#include "measure.h"
+#include "support/photo_samples.h"
+
+namespace kelmo {
+namespace {
+
+// One row for each scale, with the percentage read at each JPEG quality. The time is that of one reading.
+void PhotoCodeRates(benchmark::State& state) {
+  constexpr int kPayloads = 50;
+  constexpr std::array kQualities{30, 50, 70, 90};
+  const float scale = static_cast<float>(state.range()) / 100;
+
+  for (unsigned seed = 0; auto _ : state) {
+    double milliseconds = 0;
+    for (; seed < kPayloads; ++seed) {
+      const SamplePhoto photo(seed);
+      const Image copy = photo.Scaled(scale);
+      for (const int quality : kQualities) {
+        const Bytes file = copy.EncodeJpeg(quality);
+        const double start = CpuMilliseconds();
+        state.counters[fmt::format("read_q{}", quality)] += photo.IsReadFrom(file) ? 100.0 / kPayloads : 0;
+        milliseconds += CpuMilliseconds() - start;
+      }
+    }
+    state.SetIterationTime(milliseconds / 1000 / (kPayloads * kQualities.size()));
+  }
+}
+BENCHMARK(PhotoCodeRates)
+    ->ArgName("percent")
+    ->Arg(50)
+    ->Arg(60)
+    ->Arg(75)
+    ->Arg(90)
+    ->Arg(100)
+    ->Arg(133)
+    ->Arg(200)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void PhotoDecodePng(benchmark::State& state) {
+  const Bytes file = Assets::Read("photos/tutorial.png");
+  std::array<uint8_t, 848> payload{};
+  for (auto _ : state) {
+    if (BlockCode::Decoder::DecodeImage(file, payload) == 0) state.SkipWithError("The code was not read.");
+  }
+}
+BENCHMARK(PhotoDecodePng)->Unit(benchmark::kMillisecond);
+
+// Until its first frame is drawn.
+void PickerOpens(benchmark::State& state) {
+  BenchGame game;
+  std::filesystem::create_directories(Folders::Current().album);
+  for (int i = 0; i < state.range(); ++i) {
+    std::filesystem::copy_file(Assets::Root() / "photos/tutorial.png",
+                               Folders::Current().album / fmt::format("{}.png", i));
+  }
+  for (auto _ : state) {
+    CameraRoll::Get()->OpenPhotoLibrary();
+    game.Frames(1);
+  }
+}
+BENCHMARK(PickerOpens)->ArgName("photos")->Arg(20)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelmo
