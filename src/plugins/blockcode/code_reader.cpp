@@ -69,7 +69,10 @@ float FrameLikeness(const Photo& photo, glm::vec2 offset) {
   glm::vec2 squares(0);
   for (int block = 0; block < kBlocks; ++block) {
     if (!IsFrame(block)) continue;
-    const glm::vec2 pair(ToTone(ColorAt(photo, CenterOf(block) + offset)).x, kPureTones[FrameInk(block)].x);
+    // As far apart as Measure looks, so that an offset which would take that over a block's edge scores worse.
+    const glm::vec2 center = CenterOf(block) + offset;
+    const glm::vec2 pair(ToTone(ColorAt(photo, center - 1.f) + ColorAt(photo, center + 1.f)).x,
+                         kPureTones[FrameInk(block)].x);
     ++count;
     products += pair.x * pair.y;
     sums += pair;

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "content/photos/salt_image.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
+#include "framework/persistence/game_state.h"
+#include "interface/gui/gui_manager.h"
+#include "interface/inventory/inventory_manager.h"
+#include "sharing/photo_capture/photo_composition.h"
+#include "support/world_play.h"
+
+namespace kelmo {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class Photos : public WorldPlay {
+ protected:
+  static constexpr CompoundType kPattern{JellyType::Red, JellyType::Yellow};
+
+  // A line for each thing in the area, by its place in it.
+  static std::vector<std::string> Contents(const Rect& area) {
+    std::vector<std::string> lines;
+    for (int y = 0; y < RoundToInt(area.height); ++y) {
+      for (int x = 0; x < RoundToInt(area.width); ++x) {
+        const Vector2 cell = area.Min() + Vector2(x, y);
+        if (const auto jelly = At(cell.x, cell.y))
+          lines.push_back(fmt::format("{},{} {}", x, y, jelly->CompoundType.ToString()));
+        for (const auto& object : Jellies::CurrentRealm().SectionManager().SectionAtPosition(cell).Objects()) {
+          if (object->GridPosition() != Vector2i(cell)) continue;
+          lines.push_back(fmt::format("{},{} {} {} {} {}", x, y, ToString(object->Type()), object->State.ToggleOn,
+                                      object->MovingObjectState.Timeslot,
+                                      object->MovingObjectState.MovementGridPosition));
+        }
+      }
+    }
+    return lines;
+  }
+
+  void LookAt(Vector2 position) {
+    View().SetCurrentPosition(position);
+    Do("frames 5");
+  }
+
+  // Where a point of an object of the interface lies over the world.
+  static Vector2 OverWorld(const SceneObject& object, Vector2 point = {}) {
+    return View().PositionFromGuiCamera(object.TransformPoint({point, 0}));
+  }
+
+  static void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 0.04f) << actual.x << ", " << actual.y;
+  }
+
+  static void AddToAlbum(const Bytes& file) { ASSERT_TRUE(ReplaceFile(Folders::Current().album / "photo.png", file)); }
+
+  // Of a record's own bytes, which begin with its size and its cells.
+  static Bytes PhotoOf(Bytes start, const std::vector<uint32_t>& table) {
+    start.resize(282, 0);
+    for (const uint32_t value : table) {
+      for (int shift = 0; shift < 32; shift += 8) start.push_back(static_cast<uint8_t>(value >> shift));
+    }
+    start.resize(CompactEncodedAreaData::OUTPUT_SIZE);
+    CompactEncodedAreaData record;
+    record.ReadBuffer(start);
+    return CompositeScreenshot({}, {}, CreateBlockCodeImage(record, MakeSaltImage())).EncodePng();
+  }
+
+  static void SkipTheSearch() {
+    for (int i = 0; i < 3; ++i) GameState::IncrementCounter("ShowWimble");
+  }
+
+  void OpenViewFinder() { Do("tap @PhotoButton; wait 1.5"); }
+  void Pick() { Do("tap @AlbumButton; frames 5; tap @PickerPhoto"); }
+
+  void ExpectToBeBuilding() {
+    Do("wait 1");
+    const GameReport state = State();
+    EXPECT_EQ(state.mode, "NormalMode");
+    EXPECT_THAT(state.log, IsEmpty());
+    for (const char* name : {"PlacementFrame", "PlaceButton", "Wimble", "TopLeftCorner", "AlbumButton"}) {
+      EXPECT_THAT(Driver::Find(name), IsEmpty()) << name;
+    }
+    const Vector2 cell = View().GetCurrentPosition() + Vector2(4, 2);
+    Remove(cell.x, cell.y);
+    Do(fmt::format("tap world:{},{}; wait 0.5", cell.x, cell.y));
+    EXPECT_TRUE(Remove(cell.x, cell.y));
+  }
+};
+
+class PhotosAtZoom : public Photos, public testing::WithParamInterface<float> {};
+
+TEST_P(PhotosAtZoom, CarryAnAreaIntoAnotherWorldCellForCell) {
+  const float zoom = GetParam();
+  const Vector2 size = Vector2(7, 5) * zoom;
+  const Rect from = Rect::At({-40, -1}, size);
+  LookAt(from.Center() + Vector2(0.3f, -0.3f));
+  if (zoom > 1) Do("tap @ZoomButton; wait 1");
+
+  Paint(JellyType::Water, from.XMax() - 1, from.YMax() - 1);
+  Paint(JellyType::Brick, from.XMax(), 0);
+  Grid().DrawJellyAtPosition(Jelly(kPattern), {-40, 0});
+  Jellies::CurrentRealm().ToggleObject(*Place(JObjectType::Lamp, -39, 0));
+  const auto platform = Place(JObjectType::MovingObject, -37, 2);
+  Jellies::CurrentRealm().SetObjectTimeslot(platform.get(), 3);
+  Jellies::CurrentRealm().SetObjectMovementGridPosition(platform.get(), 5);
+  const std::vector<std::string> built = Contents(from);
+  ASSERT_EQ(built.size(), size.x + 4);
+
+  OpenViewFinder();
+  ExpectNear(OverWorld(*Scenes::Find("BottomLeftCorner")), from.Min());
+  ExpectNear(OverWorld(*Scenes::Find("TopRightCorner")), from.Max());
+  Do("tap @PhotoButton; wait 2; tap px:200,400; wait 1.5; tap @HomeButton; frames 5");
+  ASSERT_EQ(Album::Photos().size(), 1);
+
+  OpenWorld(2);
+  const Rect to = Rect::At({25, 20}, size);
+  LookAt(to.Center() - 0.2f);
+  Paint(JellyType::Red, 25, 20);
+  OpenViewFinder();
+  Pick();
+  Do("wait 6");
+  LookAt(to.Center() + 0.2f);
+  Do("wait 1");
+  ExpectNear(OverWorld(*Scenes::Find("PlacementFrame"), {-3.5f, -2.5f}), to.Min());
+  ExpectNear(
+      View().PositionFromGuiCamera(Scenes::Find("PhotoImage")->Get<MeshRenderer>()->WorldBounds().ToRect().Max()),
+      to.Center() + size.x / 2);
+  EXPECT_TRUE(Jellies::InventoryManager().HasItem(kPattern));
+  EXPECT_THAT(Jellies::InventoryManager().JellyTypes, Contains(JellyType::Water));
+  EXPECT_THAT(Jellies::InventoryManager().JObjectTypes, Contains(JObjectType::MovingObject));
+
+  // The second stamp replaces the first.
+  Do("tap @PlaceButton; wait 1; tap @PlaceButton; wait 1");
+  EXPECT_THAT(Contents(to), testing::ContainerEq(built));
+  EXPECT_FALSE(At(to.XMax(), 21));
+  Do("tap @HomeButton");
+  ExpectToBeBuilding();
+
+  OpenWorld(2);
+  EXPECT_THAT(Contents(to), testing::ContainerEq(built));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PhotosAtZoom, testing::Values(GameCamera::zoomedIn, GameCamera::zoomedOut));
+
+TEST_F(Photos, TheModeHoldsUntilThePhotoIsPutAwayAndSavingCanBeSwitchedOff) {
+  Preferences::SetInt("save_to_photo", 0);
+  OpenViewFinder();
+  Do("tap @PhotoButton; key escape; wait 2; key escape; frames 5");
+  const GameReport state = State();
+  EXPECT_EQ(state.mode, "PhotoCaptureMode");
+  EXPECT_THAT(state.events,
+              Contains(testing::Field(&GameReport::AnalyticsEvent::name, testing::HasSubstr("Photo Taken"))));
+  EXPECT_THAT(Album::Photos(), IsEmpty());
+
+  Do("tap @DismissButton; wait 1.5; key escape");
+  ExpectToBeBuilding();
+}
+
+TEST_F(Photos, AnEmptyAlbumAndAPauseInThePickerLeadBackToTheViewFinder) {
+  OpenViewFinder();
+  Do("tap @AlbumButton; frames 5; pause; resume; frames 5");
+  EXPECT_EQ(State().cover, "picker");
+  Do("tap @CloseButton; wait 1");
+  EXPECT_EQ(State().mode, "PhotoCaptureMode");
+  Do("tap @HomeButton");
+  ExpectToBeBuilding();
+}
+
+TEST_F(Photos, APictureWithoutAUsableCodeIsSearchedInVain) {
+  const Rect around{-20, -10, 40, 20};
+  const std::vector<std::string> before = Contents(around);
+  SkipTheSearch();
+  OpenViewFinder();
+  for (const Bytes& file :
+       {Image(3, 1).EncodeJpeg(50), Bytes{1, 2, 3}, PhotoOf({200, 1}, {2}), PhotoOf({7, 5}, {99})}) {
+    AddToAlbum(file);
+    Pick();
+    Do("wait 4");
+    EXPECT_THAT(State().sounds, Contains("PhotoSearchFailed"));
+    Do("tap px:200,400; wait 1.5");
+    EXPECT_EQ(State().mode, "PhotoCaptureMode");
+  }
+  EXPECT_EQ(Contents(around), before);
+}
+
+TEST_F(Photos, OddButValidRecordsArePlaced) {
+  LookAt({40, 20});
+  SkipTheSearch();
+  OpenViewFinder();
+
+  // A column of red, on an unknown object and a platform with the last path there is.
+  AddToAlbum(PhotoOf({1, 10, 1, 0x80, 2, 0x80}, {2, 0xFF000000, 66U << 24 | 0xFF00}));
+  Pick();
+  Do("wait 2");
+  const Image preview = Scenes::Find("PhotoImage")->Get<MeshRenderer>()->SharedMaterial()->MainTexture()->ReadPixels();
+  EXPECT_EQ(preview.At(128, 64).a, 255);
+  Do("tap @PlaceButton; wait 2");
+  EXPECT_EQ(Contents({30, 10, 20, 20}).size(), 9);
+}
+
+TEST_F(Photos, ClosingAtAnyMomentLeadsBackToBuilding) {
+  AddToAlbum(Assets::Read("photos/tutorial.png"));
+  // The first three picks are searched, and the others reach their preview within a few frames.
+  for (const int frames : {1, 100, 220, 0, 1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(frames);
+    OpenViewFinder();
+    Pick();
+    Game().Frames(frames);
+    Jellies::GuiManager().OnCloseButton();
+    ExpectToBeBuilding();
+  }
+  EXPECT_EQ(GameState::GetCounterValue("ShowWimble"), 3);
+
+  OpenViewFinder();
+  Pick();
+  Do("wait 1.5");
+  Pick();
+  Do("wait 1.5; tap @PlaceButton; key escape");
+  ExpectToBeBuilding();
+}
+
+TEST_F(Photos, TheStartScreenOffersTheTutorialPhoto) {
+  LookAt({40.5f, 10.5f});
+  GameState::SetHasShownTutorial();
+  OpenScene("WorldSelect");
+  Do("wait 2; tap @PhotoImportButton; until Game; wait 7; tap @PlaceButton; wait 1");
+  EXPECT_THAT(ObjectsNear(40, 10), Contains(JObjectType::Door));
+  Do("tap @HomeButton");
+  ExpectToBeBuilding();
+}
+
+}  // namespace
+}  // namespace kelmo

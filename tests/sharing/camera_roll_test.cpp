@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "sharing/camera_roll/native_image_picker.h"
+#include "support/play.h"
+
+namespace kelmo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace VimoCamera;
+using testing::ElementsAre;
+
+class CameraRollTest : public Play {
+ protected:
+  void SetUp() override { OpenEmptyStage(); }
+
+  void Save(int width = 4) {
+    Controller::Instance().TrySaveToCameraRoll("", Image(width, 2).EncodePng(),
+                                               [this](SaveState state) { saves.push_back(state); });
+  }
+
+  void Answer(const char* method, const std::string& text) {
+    Scenes::PostMessage(CameraRoll::kListener, method, text);
+    Do("frames 1");
+  }
+
+  std::vector<SaveState> saves;
+};
+
+struct Client final : NativeImagePicker::ImagePickingHandler {
+  std::span<uint8_t> GetBufferForImage(size_t requiredSize) override { return buffer = Bytes(requiredSize - shortBy); }
+  void OnImageLoaded(int width, int height) override { heard.push_back(fmt::format("{}x{}", width, height)); }
+  void OnImageLoadCancelled() override { heard.emplace_back("cancelled"); }
+
+  size_t shortBy = 0;
+  Bytes buffer;
+  std::vector<std::string> heard;
+};
+
+TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
+  Save(1);
+  Save(2);
+  Do("frames 1");
+  Save(3);
+  Do("frames 1");
+  EXPECT_THAT(saves, ElementsAre(SaveState::Busy, SaveState::Success, SaveState::Success));
+
+  std::vector<int> widths;
+  for (const fs::path& photo : Album::Photos()) widths.push_back(Album::Picture(photo, 100).Width());
+  EXPECT_THAT(widths, ElementsAre(3, 1));
+}
+
+TEST_F(CameraRollTest, APhotoThatCannotBeWrittenIsReportedAsFailed) {
+  ASSERT_TRUE(ReplaceFile(Folders::Current().album, AsBytes("a file in the folder's place")));
+  Save();
+  Do("frames 1");
+  EXPECT_THAT(saves, ElementsAre(SaveState::Failed));
+  EXPECT_THAT(State().log, ElementsAre(testing::HasSubstr("could not be written")));
+}
+
+TEST_F(CameraRollTest, EveryAnswerEndsTheLoadThatIsRunning) {
+  const fs::path broken = Data() / "broken.png";
+  ASSERT_TRUE(ReplaceFile(broken, AsBytes("\x89PNG")));
+  const std::pair<std::string, LoadState> cases[] = {
+      {R"({"status": "Cancelled"})", LoadState::Cancelled},
+      {R"({"status": "Success", "payload": ""})", LoadState::Failed},
+      {fmt::format(R"({{"status": "Success", "payload": "{}"}})", broken.string()), LoadState::Failed},
+      {R"({"status": "success"})", LoadState::Failed},
+      {R"({"status": 3})", LoadState::Failed},
+      {"[]", LoadState::Failed},
+      {"not JSON", LoadState::Failed}};
+  for (const auto& [answer, expected] : cases) {
+    std::vector<LoadState> heard;
+    Controller::Instance().TryLoadFromCameraRoll([&](LoadState state, const Image* picture) {
+      heard.push_back(state);
+      EXPECT_FALSE(picture);
+    });
+    Answer(CameraRoll::kDidLoad, answer);
+    Do("key escape; frames 2");  // The picker's own answer finds nothing running.
+    EXPECT_THAT(heard, ElementsAre(expected)) << answer;
+  }
+}
+
+TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
+  for (int i = 1; i <= 40; ++i) {
+    const fs::path file = Folders::Current().album / fmt::format("{}.{}", i, i % 2 ? "png" : "JPG");
+    ASSERT_TRUE(ReplaceFile(file, i % 2 ? Image(i, 1).EncodePng() : Image(i, 1).EncodeJpeg(50)));
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(i));
+  }
+  ASSERT_TRUE(ReplaceFile(Folders::Current().album / "notes.txt", AsBytes("not a picture")));
+
+  Client client;
+  NativeImagePicker::SelectImage(client);
+  Do("frames 2; tap @PickerPhoto; frames 3");
+  NativeImagePicker::SelectImage(client);
+  for (int i = 0; i < 5; ++i) Do("frames 2; drag px:640,700 px:640,20 10");
+  Do("wait 1");
+  Game().Tap(Driver::Point("px:1020,570"));
+  Do("frames 3");
+  EXPECT_THAT(client.heard, ElementsAre("1x1", "40x1"));
+  EXPECT_EQ(Image::Decode(client.buffer).value().Width(), 40);
+}
+
+TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
+  Save();
+  Client client;
+  client.shortBy = 1;
+  NativeImagePicker::SelectImage(client);
+  Do("frames 2; tap @PickerPhoto; frames 3");
+
+  client.shortBy = 0;
+  Do(R"(message PhotoPicker PickedPhoto { "size": 5, "width": 1, "height": 1 }; message PhotoPicker PickedPhoto nonsense; frames 1)");
+  EXPECT_THAT(client.heard, ElementsAre("cancelled", "cancelled"));
+}
+
+TEST_F(CameraRollTest, ALateAnswerIsDroppedWhenItsClientOrItsSceneIsGone) {
+  Save();
+  NativeImagePicker::SelectImage(*std::make_unique<Client>());
+  Do("frames 2; tap @PickerPhoto; frames 3");
+
+  Client client;
+  NativeImagePicker::SelectImage(client);
+  Scenes::Load("TouchTest");
+  Do("frames 3; tap @PickerPhoto; frames 3");
+  EXPECT_THAT(client.heard, testing::IsEmpty());
+
+  NativeImagePicker::SelectImage(client);
+  Do("frames 2; tap @PickerPhoto; frames 3");
+  EXPECT_THAT(client.heard, ElementsAre("4x2"));
+}
+
+}  // namespace
+}  // namespace kelmo
