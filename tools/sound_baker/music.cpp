@@ -5,8 +5,8 @@ namespace kelmo {
 namespace {
 
 constexpr double kRingingSeconds = 5;
-constexpr float kLoudness = -20;
-constexpr float kHighestPeak = -3;
+constexpr float kLoudness = -25;
+constexpr float kHighestPeak = -8;
 
 std::map<int, Orchestra::Part> ReadParts(const TextTable::Entry& arrangement) {
   arrangement.AllowOnly({"room", "voice"});

@@ -17,6 +17,9 @@ namespace {
 // After a longer hitch, nobody is listening for what was missed.
 constexpr double kLongestAdvance = 0.25;
 
+// Makes up for what a mono sound loses by being shared between two speakers, so that it plays at its baked level.
+constexpr float kCenterGain = 1.6f;
+
 Mixer* currentMixer = nullptr;
 
 }  // namespace
@@ -59,9 +62,12 @@ bool Mixer::Open(Output output) {
                                     kFrequency,
                                     0};
   context_ = alcCreateContext(device_, kAttributes);
-  if (context_ && alcMakeContextCurrent(context_)) return true;
-  alcCloseDevice(device_);
-  return false;
+  if (!context_ || !alcMakeContextCurrent(context_)) {
+    alcCloseDevice(device_);
+    return false;
+  }
+  alListenerf(AL_GAIN, kCenterGain);
+  return true;
 }
 
 void Mixer::Advance(double seconds) {
