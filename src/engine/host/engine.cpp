@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ Engine::DataLock::~DataLock() { close(descriptor_); }
 
 Engine::Engine(const Setup& setup)
     : lock_(setup.folders.data), window_({setup.screen.width, setup.screen.height}, setup.window), mixer_(setup.sound) {
+  // Pictures then get pages of their own, which go back to the system with the scene that used them.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   Screen::Set(setup.screen);
   Folders::SetCurrent(setup.folders);
   Preferences::Load();

@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <malloc.h>
+
 #include <cassert>
 
 #include "engine/scene/guard.h"
@@ -183,6 +185,7 @@ void Stage::LoadRequestedScene() {
   std::string name = *std::exchange(requestedScene, std::nullopt);
   heldLoad.reset();
   Unload(false);
+  malloc_trim(0);
   activeScene = std::move(name);
   const Building building;
   scenes.at(activeScene).build();
