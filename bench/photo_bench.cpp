@@ -1,4 +1,5 @@
 #include "measure.h"
+#include "sharing/camera_roll/vimo_camera.h"
 #include "support/photo_samples.h"
 
 namespace kelmo {
@@ -50,6 +51,7 @@ BENCHMARK(PhotoDecodePng)->Unit(benchmark::kMillisecond);
 // Until its first frame is drawn.
 void PickerOpens(benchmark::State& state) {
   BenchGame game;
+  VimoCamera::Controller::Instance();  // To hear that each picker has closed.
   std::filesystem::create_directories(Folders::Current().album);
   for (int i = 0; i < state.range(); ++i) {
     std::filesystem::copy_file(Assets::Root() / "photos/tutorial.png",

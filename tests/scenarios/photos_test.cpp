@@ -202,6 +202,25 @@ TEST_F(Photos, OddButValidRecordsArePlaced) {
   EXPECT_EQ(Contents({30, 10, 20, 20}).size(), 9);
 }
 
+TEST_F(Photos, EveryObjectCanBePreviewedSwitchedOnAndLeavesNothingBehind) {
+  Bytes start{14, 10};
+  std::vector<uint32_t> table;
+  for (const JObjectBlueprint* blueprint : Jellies::JObjects().GetAllBlueprints()) {
+    start.insert(start.end(), {static_cast<uint8_t>(table.size()), 0x80, 0x7A, 0xDA});
+    table.push_back(static_cast<uint32_t>(blueprint->Type) << 24 | 1);
+  }
+  AddToAlbum(PhotoOf(start, table));
+  LookAt({40, 20});
+  SkipTheSearch();
+  OpenViewFinder();
+  Pick();
+  Do("wait 6");
+  EXPECT_THAT(State().sounds, testing::Each(testing::Not(testing::StartsWith("objects/"))));
+  Do("tap @PlaceButton; wait 6; tap @HomeButton");
+  LookAt({-40, 20});
+  ExpectToBeBuilding();
+}
+
 TEST_F(Photos, ClosingAtAnyMomentLeadsBackToBuilding) {
   AddToAlbum(Assets::Read("photos/tutorial.png"));
   // The first three picks are searched, and the others reach their preview within a few frames.

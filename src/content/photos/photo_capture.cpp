@@ -52,6 +52,7 @@ MethodCallButton& BuildPreview(SceneObject& object) {
   SceneObject& preview = object.AddChild("Preview", {album, kPrintDepth});
   SceneObject& print = preview.AddChild("PhotoFrame", {-album, 0});
   AddCard(print, "photos/print", "Paper", 0.1f * kForward);
+  AddCard(print, "photos/print", "Rim", -0.05f * kForward);
   SceneObject& image = print.AddChild("PhotoImage");
   image.SetLocalScale({kPrintSize, kPrintSize, 1});
   image.Add<MeshRenderer>(Mesh::Quad(), Material::Card());

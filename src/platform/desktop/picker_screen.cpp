@@ -18,6 +18,13 @@ constexpr float kSheetDepth = 5;
 // As if stuck in by hand.
 constexpr std::array kTilts{-2.f, 1.5f, -1.f, 2.f, 0.5f, -1.5f, 2.f};
 
+// Smooths the edge of a tilted picture.
+Image WithClearRim(const Image& picture) {
+  Image rimmed(picture.Width() + 4, picture.Height() + 4);
+  rimmed.Paste(picture, 2, 2);
+  return rimmed;
+}
+
 }  // namespace
 
 Vector2 PickerScreen::PlaceOf(size_t index) {
@@ -76,7 +83,7 @@ void PickerScreen::DevelopNextCard() {
   card.developed = true;
 
   const int mostPixels = RoundToInt(2 * kPictureSize * PixelsPerUnit());
-  const auto thumbnail = std::make_shared<Texture>(Album::Picture(photos_[index], mostPixels));
+  const auto thumbnail = std::make_shared<Texture>(WithClearRim(Album::Picture(photos_[index], mostPixels)));
   const Vector2 size = thumbnail->Size();
   SceneObject& picture = card.object->AddChild("Picture", -0.1f * kForward);
   picture.SetLocalScale({size * kPictureSize / std::max(size.x, size.y), 1});

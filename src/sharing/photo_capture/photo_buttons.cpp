@@ -1,5 +1,6 @@
 #include "sharing/photo_capture/photo_buttons.h"
 
+#include "engine/io/log.h"
 #include "engine/scene/time.h"
 #include "growth/online/game_analytics.h"
 #include "interface/gui/gui_manager.h"
@@ -34,6 +35,11 @@ void GamePhotoButton::PerformAction() {
   if (activeMode_ == Mode::TakePhoto) return PhotoModeController->OnCapture();
   Jellies::Audio().PlayEffect(Jellies::Sounds().CameraSelectButton);
   Jellies::GuiManager().RequestGUIModeSwitch<JellyGUI::PhotoCaptureMode>();
+}
+
+void GameAlbumButton::SetHidden(bool hidden, bool animated) {
+  Log::Info("GameAlbumButton hidden: {}", hidden ? "True" : "False");
+  SlidingButton::SetHidden(hidden, animated);
 }
 
 void GameAlbumButton::PerformAction() {

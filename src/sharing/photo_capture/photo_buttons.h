@@ -11,7 +11,7 @@ class PhotoPlacementController;
 // A button of the game screen that hides by sliding off to the right.
 class SlidingButton : public BaseButton {
  public:
-  void SetHidden(bool hidden, bool animated) { hideLerp_.SetHidden(hidden, animated); }
+  virtual void SetHidden(bool hidden, bool animated) { hideLerp_.SetHidden(hidden, animated); }
 
  protected:
   void Init() override;
@@ -54,6 +54,8 @@ class GameAlbumButton final : public SlidingButton {
   explicit GameAlbumButton(Mode mode) : activeMode_(mode) {}
 
   kelmo::PhotoPlacementController* PhotoPlacementController = nullptr;
+
+  void SetHidden(bool hidden, bool animated) override;
 
   // As if a photo had just flown into it.
   void Shake() { shakeTimer_ = 1; }
