@@ -57,7 +57,8 @@ void BuildSky(SceneObject& meadow) {
     for (Vertex& vertex : mesh->AddQuad({kMeadowLeft, bottom, kMeadowWidth, top - bottom}))
       vertex.color = ToColor32(Rgb(kBands[vertex.position.y > bottom ? i : i - 1].color));
   }
-  meadow.AddChild("Sky", kSkyDepth * kForward).Add<MeshRenderer>(mesh, Material::Card());
+  meadow.AddChild("Sky", kSkyDepth * kForward)
+      .Add<MeshRenderer>(mesh, std::make_shared<Material>(Shader::Load("gradient")));
 }
 
 void BuildStrips(SceneObject& ground, std::string_view model, float depth) {

@@ -61,12 +61,13 @@ PlayButton& BuildPlayButton(SceneObject& screen, MusicBeats& beats) {
 }
 
 SceneObject& BuildPhotoPreview(SceneObject& parent, const std::shared_ptr<Texture>& photo) {
-  SceneObject& preview = parent.AddChild("PhotoPreview", {1.6f, -MenuHalfSize().y / 2 + 0.1f, 1});
+  SceneObject& preview = parent.AddChild("PhotoPreview", {-1.4f, -MenuHalfSize().y / 2 + 0.1f, 1});
   SceneObject& card = AddCard(preview, "menus/buttons", "Print").Object();
   SceneObject& picture = card.AddChild("Picture", -0.1f * kForward);
   picture.SetLocalScale(1.4f);
   picture.Add<MeshRenderer>(Mesh::Quad(), Material::Card(photo));
-  preview.SetLocalEuler({0, 0, -8});
+  preview.SetLocalEuler({0, 0, 8});
+  preview.SetLocalScale(0.8f);
   return preview;
 }
 
