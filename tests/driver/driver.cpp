@@ -93,7 +93,7 @@ Driver::Driver(const Options& options)
                .seed = options.seed,
                .start = clocks_}),
       application_(options.config) {
-  engine_.GetInput().handheld = options.handheld;
+  engine_.GetInput().handheld = options.handheld && !options.mouse;
   Network::SetReachability(Network::Reachability::None);
   if (options.world) {
     GameObserver::ChooseWorld(*options.world);
@@ -136,23 +136,33 @@ Vector2& Driver::Held(int finger) {
   return fingers_[finger];
 }
 
+void Driver::Push(int finger, TouchPhase phase, Vector2 point) {
+  InputQueue& input = engine_.GetInput();
+  if (!options_.mouse)
+    input.PushFinger(finger, phase, point);
+  else if (phase == TouchPhase::Moved)
+    input.PushMouseMove(point);
+  else
+    input.PushMouseButton(finger == kFingers - 1, phase == TouchPhase::Began, point);
+}
+
 void Driver::Down(int finger, Vector2 point) {
   if (finger < 0 || finger >= kFingers) Fail("there is no finger {}", finger);
   if (!fingers_.emplace(finger, point).second) Fail("finger {} is already down", finger);
-  engine_.GetInput().PushFinger(finger, TouchPhase::Began, point);
+  Push(finger, TouchPhase::Began, point);
 }
 
 void Driver::Move(int finger, Vector2 point, int frames) {
   const Vector2 from = std::exchange(Held(finger), point);
   for (int frame = 1; frame <= frames; ++frame) {
     const float progress = static_cast<float>(frame) / static_cast<float>(frames);
-    engine_.GetInput().PushFinger(finger, TouchPhase::Moved, frame == frames ? point : Lerp(from, point, progress));
+    Push(finger, TouchPhase::Moved, frame == frames ? point : Lerp(from, point, progress));
     Frames(1);
   }
 }
 
 void Driver::Up(int finger) {
-  engine_.GetInput().PushFinger(finger, TouchPhase::Ended, Held(finger));
+  Push(finger, TouchPhase::Ended, Held(finger));
   fingers_.erase(finger);
 }
 

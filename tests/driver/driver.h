@@ -25,6 +25,7 @@ class Driver {
     bool skipPixels = false;
     bool record = false;
     bool handheld = true;
+    bool mouse = false;  // A desktop, on which finger 9 is the right button and any other the left.
   };
 
   explicit Driver(const Options& options);
@@ -70,6 +71,7 @@ class Driver {
 
  private:
   Vector2& Held(int finger);
+  void Push(int finger, TouchPhase phase, Vector2 point);
 
   const Options options_;
   Time::Reading clocks_;

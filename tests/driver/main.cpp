@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   parser.add_option("--seed", options.seed, "The seed of all chance");
   parser.add_option("--world", options.world, "Start in this world, creating it if need be")->option_text("ID");
+  parser.add_flag("--mouse", options.mouse, "Be a desktop: finger 9 is the right button, and any other the left");
   parser.add_flag("--skip-pixels", options.skipPixels, "Fill the screen only for shots");
   parser.add_option("--record", recordFile, "Write the sound to this file")->option_text("FILE.wav");
   parser.add_option("SCRIPT", scriptFile, "Commands, one a line; standard input if left out")->check(CLI::ExistingFile);

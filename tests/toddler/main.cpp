@@ -15,6 +15,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   float minutes = 10;
   std::string traceFile;
   parser.add_option("--seed", options.seed, "The seed of the player and of the game");
+  parser.add_flag("--mouse", options.mouse, "Play with a mouse on a desktop");
   parser.add_option("--minutes", minutes, "How long to play, in game time");
   parser.add_option("--trace", traceFile, "Write what is played as a script for kelmo-drive")->option_text("FILE");
 

@@ -5,6 +5,7 @@
 #include "engine/io/split.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "toddler/inspection.h"
 
 namespace kelmo {
 namespace {
@@ -76,8 +77,10 @@ void Toddler::Play(float seconds) {
       if (IsShown("QAPanel")) hands_.Fail("The testers' panels have come out.");
     }
     GetBackToBuilding();
+    Run("pause; resume", false);
+    if (const auto fault = InspectWorld()) hands_.Fail(*fault);
     CheckThatItBuilds();
-    if (OneIn(3)) UseTheTestersTools();
+    if (Input::IsHandheld() && OneIn(3)) UseTheTestersTools();
     if (OneIn(8)) hands_.Restart();
   }
 }
@@ -224,7 +227,7 @@ void Toddler::CheckThatItBuilds() {
     if (!IsShown(name)) hands_.Fail(fmt::format("There is no {}.", name));
 
   hands_.Heard("JellyPlace");
-  Run("drag @RedItem ? 15; wait 0.7", false);
+  Run("frames 2; drag @RedItem ? 15; wait 0.7", false);
   if (!hands_.Heard("JellyPlace")) hands_.Fail("A jelly cannot be dragged into the world.");
 
   // Both ways, as one of them may end at the world's edge.
