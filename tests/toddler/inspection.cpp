@@ -1,5 +1,7 @@
 #include "toddler/inspection.h"
 
+#include <fmt/format.h>
+
 #include "characters/character/jcharacter_controller.h"
 #include "characters/character/jcharacter_manager.h"
 #include "characters/objects/jelly_object.h"
@@ -55,7 +57,8 @@ Fault InspectObjects(const Section& section) {
     };
     const Rect footprint = object->GetGridBounds();
     if (!section.Bounds().Contains(object->GridPosition().ToVector2())) return fault("is in the wrong section");
-    if (Jellies::CollisionSystem().HitTest(footprint, CollisionLayerMask::AllJelliesMask)) return fault("is in a jelly");
+    if (Jellies::CollisionSystem().HitTest(footprint, CollisionLayer::Jellies))
+      return fault("is in a solid jelly");
     int sharers = 0;
     Jellies::CollisionSystem().GridObjectsWithinRect(footprint, CollisionLayerMask::AllObjectsMask,
                                                      [&](JellyObject& /*object*/) { ++sharers; });

@@ -218,7 +218,7 @@ void Toddler::StepTowardsBuilding() {
   else if (state.scene == "Game")
     Run(state.mode == "NormalMode" ? "frames 1" : "tap @HomeButton", false);
   else
-    Run("tap @PlayButton; tap @WorldCell; tap @NewWorldCell", false);
+    Run("tap @PlayButton; tap @PhotoImportButton; tap @WorldCell; tap @NewWorldCell", false);
 }
 
 void Toddler::CheckThatItBuilds() {
