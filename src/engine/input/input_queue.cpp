@@ -11,10 +11,16 @@ constexpr std::array kMouseIds{1000, 1001};
 
 InputQueue* currentQueue = nullptr;
 
-// Applies events in order up to the first that has to wait: later ones may depend on it.
+// Applies the events that it can. One that has to wait holds back the later ones of its own finger or key only, so
+// that a drumming hand cannot build up a queue.
 template <class T>
-void Drain(std::vector<T>& events, auto apply) {
-  events.erase(events.begin(), std::ranges::find_if_not(events, apply));
+void Drain(std::vector<T>& events, auto source, auto apply) {
+  auto waiting = events.begin();
+  for (const T& event : events) {
+    const bool isHeldBack = std::ranges::find(events.begin(), waiting, event.*source, source) != waiting;
+    if (isHeldBack || !apply(event)) *waiting++ = event;
+  }
+  events.erase(waiting, events.end());
 }
 
 }  // namespace
@@ -63,8 +69,8 @@ void InputQueue::BeginFrame() {
   mouseButtons = {};
   wheel = std::exchange(pendingWheel_, 0);
 
-  Drain(pendingTouches_, [this](const Touch& event) { return Apply(event); });
-  Drain(pendingKeys_, [this](const KeyChange& change) { return Apply(change); });
+  Drain(pendingTouches_, &Touch::fingerId, [this](const Touch& event) { return Apply(event); });
+  Drain(pendingKeys_, &KeyChange::key, [this](const KeyChange& change) { return Apply(change); });
   for (const Contact& contact : contacts_) Publish(contact);
 }
 

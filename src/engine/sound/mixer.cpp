@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/io/log.h"
 #include "engine/math/math.h"
@@ -20,6 +21,9 @@ constexpr double kLongestAdvance = 0.25;
 // Makes up for what a mono sound loses by being shared between two speakers, so that it plays at its baked level.
 constexpr float kCenterGain = 1.6f;
 
+constexpr float kLoudestMix = 0.9f;
+constexpr float kRecoveryPerSecond = 2;
+
 Mixer* currentMixer = nullptr;
 
 }  // namespace
@@ -32,7 +36,7 @@ Mixer::Mixer(Output output) {
 }
 
 Mixer::~Mixer() {
-  for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
   alcCloseDevice(device_);
@@ -49,9 +53,8 @@ bool Mixer::Open(Output output) {
   device_ = output == Output::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device_) return false;
 
-  // The limiter is what lets a bomb's worth of pops start together without clipping.
   constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT,
-                                    ALC_TRUE,
+                                    ALC_FALSE,
                                     ALC_HRTF_SOFT,
                                     ALC_FALSE,
                                     ALC_FORMAT_CHANNELS_SOFT,
@@ -73,6 +76,7 @@ bool Mixer::Open(Output output) {
 void Mixer::Advance(double seconds) {
   const double before = time_;
   time_ += std::min(seconds, kLongestAdvance);
+  KeepHeadroom(kRecoveryPerSecond * static_cast<float>(time_ - before));
   if (output_ == Output::Memory) {
     const auto samples = std::llround(time_ * kFrequency) - std::llround(before * kFrequency);
     mixed_.resize(samples * 2);
@@ -90,12 +94,26 @@ void Mixer::SetMasterVolume(float volume) {
   for (const Voice* voice : voices_) voice->ApplyGain();
 }
 
-unsigned Mixer::BufferOf(const AudioClip& clip) {
-  unsigned& buffer = buffers_[&clip];
-  if (buffer == 0) {
-    std::vector<int16_t> values(static_cast<size_t>(clip.Samples()) * clip.Channels());
-    alGenBuffers(1, &buffer);
-    Voice::Fill(buffer, clip, VorbisFile(clip.Path()).Read(values));
+void Mixer::KeepHeadroom(float recovery) {
+  float load = 0;
+  for (const Voice* voice : voices_) load += voice->PeakAhead();
+  const float level = std::min(level_ + recovery, kLoudestMix / std::max(load, kLoudestMix));
+  if (std::exchange(level_, level) != level) alListenerf(AL_GAIN, kCenterGain * level);
+}
+
+const Mixer::Buffer& Mixer::BufferOf(const AudioClip& clip) {
+  Buffer& buffer = buffers_[&clip];
+  if (buffer.name != 0) return buffer;
+
+  std::vector<int16_t> values(static_cast<size_t>(clip.Samples()) * clip.Channels());
+  alGenBuffers(1, &buffer.name);
+  Voice::Fill(buffer.name, clip, VorbisFile(clip.Path()).Read(values));
+
+  buffer.peaksAhead.resize(clip.Samples() / Buffer::kBlock + 1);
+  float peak = 0;
+  for (size_t i = values.size(); i-- > 0;) {
+    peak = std::max(peak, std::abs(static_cast<float>(values[i])) / INT16_MAX);
+    buffer.peaksAhead[i / clip.Channels() / Buffer::kBlock] = peak;
   }
   return buffer;
 }

@@ -40,17 +40,30 @@ class Mixer {
  private:
   friend class Voice;
 
+  // A short clip, decoded.
+  struct Buffer {
+    static constexpr int kBlock = 1024;
+
+    unsigned name = 0;
+    std::vector<float> peaksAhead;  // For each block of samples: the loudest from there to the end.
+  };
+
   bool Open(Output output);
-  unsigned BufferOf(const AudioClip& clip);
+  const Buffer& BufferOf(const AudioClip& clip);
+
+  // Turns everything down just far enough that the voices cannot clip even if all their peaks fall together, as
+  // when a bomb pops nine jellies at once. Otherwise the level rises by `recovery`.
+  void KeepHeadroom(float recovery);
 
   Output output_ = Output::Memory;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   std::vector<Voice*> voices_;
-  std::map<const AudioClip*, unsigned> buffers_;
+  std::map<const AudioClip*, Buffer> buffers_;
   std::vector<int16_t> mixed_;
   double time_ = 0;
   float masterVolume_ = 1;
+  float level_ = 1;
 };
 
 }  // namespace kelmo

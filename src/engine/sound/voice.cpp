@@ -9,6 +9,7 @@ namespace kelmo {
 namespace {
 
 constexpr float kLongestClipInMemory = 6;
+constexpr float kMusicPeak = 0.65f;  // As it is baked and mixed; a stream is not looked through beforehand.
 
 }  // namespace
 
@@ -46,11 +47,14 @@ void Voice::Play(const AudioClip& clip, int fromSample) {
     queueStart_ = fromSample;
     QueueChunk();
   } else {
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(Mixer::Current().BufferOf(clip)));
+    const Mixer::Buffer& buffer = Mixer::Current().BufferOf(clip);
+    peaksAhead_ = buffer.peaksAhead;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer.name));
     alSourcei(source_, AL_SAMPLE_OFFSET, fromSample);
   }
   SetLoop(loop_);
   alSourcePlay(source_);
+  Mixer::Current().KeepHeadroom(0);
 }
 
 void Voice::Stop() {
@@ -79,6 +83,11 @@ void Voice::SetVolume(float volume) {
 void Voice::BypassMasterVolume() {
   bypassesMaster_ = true;
   ApplyGain();
+}
+
+float Voice::PeakAhead() const {
+  if (!IsPlaying()) return 0;
+  return volume_ * (stream_ ? kMusicPeak : peaksAhead_[loop_ ? 0 : Position() / Mixer::Buffer::kBlock]);
 }
 
 void Voice::ApplyGain() const {

@@ -36,12 +36,14 @@ class Voice {
   static void Fill(unsigned buffer, const AudioClip& clip, std::span<const int16_t> values);
 
   int Query(int parameter) const;
+  float PeakAhead() const;  // The most that it can still add to the mix.
   void ApplyGain() const;
   void Refill();
   bool QueueChunk();
 
   unsigned source_ = 0;
   const AudioClip* clip_ = nullptr;
+  std::span<const float> peaksAhead_;
   float volume_ = 1;
   bool loop_ = false;
   bool bypassesMaster_ = false;

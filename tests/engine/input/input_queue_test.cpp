@@ -31,6 +31,14 @@ TEST(InputQueue, WhatHappensWithinAFrameIsSpreadOverSeveral) {
   EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
 }
 
+TEST(InputQueue, OneFingersWaitDoesNotHoldUpTheOthers) {
+  InputQueue queue;
+  for (int finger = 0; finger < 10; ++finger) {
+    for (const TouchPhase phase : {Began, Ended}) queue.PushFinger(finger, phase, {});
+  }
+  EXPECT_THAT(Play(queue), ElementsAre(Began, Ended));
+}
+
 TEST(InputQueue, AStillFingerIsReportedUntilItIsCancelled) {
   InputQueue queue;
   queue.PushMouseButton(0, true, {5, 5});
