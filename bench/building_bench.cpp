@@ -12,6 +12,7 @@ void LogicWhileFiveFingersDrag(benchmark::State& state) {
   game.Tap(Driver::Point("cell:-4,3"));
   game.Tap(Driver::Point("cell:3,3"));
   game.Frames(60);
+  BenchGame::LeaveOutBookkeeping();
 
   const auto onCircle = [](int finger, float angle) {
     return Vector2(300 + 150 * finger, 450) + 100.f * Vector2(std::cos(angle), std::sin(angle));

@@ -2,9 +2,7 @@
 #include "characters/character/jcharacter_manager.h"
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jobject_hub.h"
-#include "framework/settings/settings_hub.h"
 #include "measure.h"
-#include "world/audio/simply_audio.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_manager.h"
@@ -17,8 +15,7 @@ namespace {
 void ThreeCharactersOnTheMove(benchmark::State& state) {
   BenchGame game({.world = 1});
   game.Until("Game");
-  Jellies::Settings().SaveIntervalSeconds = 1e9f;  // Saving allocates, and has a benchmark of its own.
-  SimplyAudio::EffectStarted = {};                 // So do the notes that the driver takes of sounds.
+  BenchGame::LeaveOutBookkeeping();
   for (const float x : {-5.f, -4.f, 4.f, 5.f})
     Jellies::JellyManager().DrawJellyAtPosition(Jelly(JellyType::Red), {x, 0});
 
@@ -41,6 +38,17 @@ void ThreeCharactersOnTheMove(benchmark::State& state) {
   MeasureLogic(state, game, steer);
 }
 BENCHMARK(ThreeCharactersOnTheMove);
+
+// A dance floor fires its lights anew in every frame, and must not allocate for them.
+void ThreeCharactersDancing(benchmark::State& state) {
+  BenchGame game({.world = 1});
+  game.Until("Game");
+  BenchGame::LeaveOutBookkeeping();
+  for (int x = -3; x < 3; ++x) Jellies::JellyManager().DrawJellyAtPosition(Jelly(JellyType::Dance), {x, -1});
+  game.Frames(120);
+  MeasureLogic(state, game);
+}
+BENCHMARK(ThreeCharactersDancing);
 
 // Every type in turn, shoulder to shoulder, at zoom 2.
 void PlaceObjects(Driver& game) {

@@ -7,6 +7,9 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "framework/settings/settings_hub.h"
+#include "world/audio/simply_audio.h"
+#include "world/jellies.h"
 
 namespace kelmo {
 namespace {
@@ -52,6 +55,11 @@ BENCHMARK(Floor);
 }  // namespace
 
 BenchGame::BenchGame(Options options) : Driver(In(TemporaryFolder::Path(), std::move(options))) {}
+
+void BenchGame::LeaveOutBookkeeping() {
+  Jellies::Settings().SaveIntervalSeconds = std::numeric_limits<float>::infinity();
+  SimplyAudio::EffectStarted = {};
+}
 
 double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 

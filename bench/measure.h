@@ -16,6 +16,9 @@ class BenchGame : TemporaryFolder, public Driver {
   explicit BenchGame(Options options = {.scene = ""});
 
   using TemporaryFolder::Path;
+
+  // Stops the autosave, which has a benchmark of its own, and the driver's notes of sounds. Both allocate.
+  static void LeaveOutBookkeeping();
 };
 
 // The process's CPU time.

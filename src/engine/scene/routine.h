@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/recycled.h"
 
 namespace kelmo {
 
@@ -18,7 +19,7 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Frame = std::coroutine_handle<promise_type>;
 
-  struct promise_type {
+  struct promise_type : Recycled {
     Task* task = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();
     std::exception_ptr failure;

@@ -11,7 +11,7 @@ namespace kelmo {
 class Component;
 
 // A started routine, with whatever it is waiting for.
-class Task : public Tracked {
+class Task final : public Tracked, public Recycled {
  public:
   Task(const Component& host, Routine routine);
 
