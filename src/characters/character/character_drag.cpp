@@ -38,7 +38,7 @@ bool CharacterDrag::IsPanning() const { return panTap_->PullIsPanning(); }
 
 bool CharacterDrag::WasTapped() const { return panTap_->PullTapReleased(); }
 
-void CharacterDrag::Update() {
+void CharacterDrag::UpdateDragControls() {
   if (panTap_->PullPressed() && Jellies::InputManager().Mode() == WorldInputMode::CharacterControl) {
     Jellies::GuiManager().OnCharacterSelected(&character_);
     return;

@@ -19,7 +19,7 @@ class CharacterDrag {
   bool IsPanning() const;
   bool WasTapped() const;
   // Asks for the actions that bring the character nearer to the finger.
-  void Update();
+  void UpdateDragControls();
   // A finger that is held high makes one jump, not one after the other.
   void DisarmJump() { jumpArmed_ = false; }
 

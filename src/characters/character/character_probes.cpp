@@ -70,7 +70,7 @@ bool CharacterProbes::HasReachedWallTop() const {
 }
 
 bool CharacterProbes::CanHangFromRoof() const {
-  return Hits({0, boxes_.full.height + 0.01f}) && !Hits(boxes_.head, {0, -kReach}) && !IsTransportAbove();
+  return ClimbRoofHitTest() && !Hits(boxes_.head, {0, -kReach}) && !IsTransportAbove();
 }
 
 // Whether there is room for the head on the way up a step.
@@ -79,10 +79,9 @@ bool CharacterProbes::HitTestMiniJump() const {
   return !Hits(above) && !Hits(above + Vector2(facing_, 0));
 }
 
-bool CharacterProbes::CanClimbOn(const Rect& body) const {
+bool CharacterProbes::IsClimbableAbove(const Rect& body) const {
   const Rect area = Placed(body);
-  return system_.GridObjectHitTestAtPosition({area.Center().x, area.YMax()}, CollisionLayer::ClimbableObjects) &&
-         !IsTouchingClimbingCharacter();
+  return system_.GridObjectHitTestAtPosition({area.Center().x, area.YMax()}, CollisionLayer::ClimbableObjects);
 }
 
 bool CharacterProbes::IsTouchingClimbingCharacter() const {

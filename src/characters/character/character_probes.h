@@ -61,13 +61,15 @@ class CharacterProbes {
   bool HasRoomToSwingUp() const { return HasRoomAt(SwingUpOffset()); }
 
   // The ladder goes on above the body, and nobody else is on it there.
-  bool CanClimbOn(const Rect& body) const;
+  bool CanClimbOn(const Rect& body) const { return IsClimbableAbove(body) && !IsTouchingClimbingCharacter(); }
 
  private:
   Rect Placed(const Rect& box, Vector2 offset = {}) const;
   bool Hits(const Rect& box, Vector2 offset) const;
   bool Hits(Vector2 offset) const;
   bool HasRoomAt(Vector2 offset) const;
+  bool ClimbRoofHitTest() const { return Hits({0, boxes_.full.height + 0.01f}); }
+  bool IsClimbableAbove(const Rect& body) const;
   bool IsTouchingClimbingCharacter() const;
 
   CollisionSystem& system_;

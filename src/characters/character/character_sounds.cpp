@@ -60,7 +60,7 @@ CharacterVoice CharacterVoice::Of(std::string_view character) {
 
 void CharacterSounds::SetSelected(bool selected) {
   shouldPlaySelect_ = selected;
-  if (!selected) voiceEffectPlayId_ = bounceEffectPlayId_ = tappedEffectPlayId_ = kNoPlay;
+  if (!selected) ResetSoundState();
 }
 
 void CharacterSounds::PlaySelection() {
@@ -110,21 +110,21 @@ void CharacterSounds::PlayLimbs(const Moment& moment) {
 
 // In rising order of importance.
 void CharacterSounds::PlayVoice(const Moment& moment) {
-  if (Take(OpenMouth)) Say(Voice.openMouthSound);
-  if (moment.lostFooting) Say(Voice.surprisedSound);
-  if (Take(Greeting)) Say(Voice.greetingSound);
-  if (Take(ClimbToJump)) Say(Voice.climbingEndJumpSound);
-  if (Take(ClimbStart)) Say(Voice.climbingStartSound);
-  if (moment.landed) Say(Voice.landingSound);
-  if (moment.punched) Say(Voice.punchSound);
-  if (moment.jumped) Say(moment.inWater ? Voice.jumpWaterSound : Voice.jumpSound);
+  if (Take(OpenMouth)) PlayVoiceEffect(Voice.openMouthSound);
+  if (moment.lostFooting) PlayVoiceEffect(Voice.surprisedSound);
+  if (Take(Greeting)) PlayVoiceEffect(Voice.greetingSound);
+  if (Take(ClimbToJump)) PlayVoiceEffect(Voice.climbingEndJumpSound);
+  if (Take(ClimbStart)) PlayVoiceEffect(Voice.climbingStartSound);
+  if (moment.landed) PlayVoiceEffect(Voice.landingSound);
+  if (moment.punched) PlayVoiceEffect(Voice.punchSound);
+  if (moment.jumped) PlayVoiceEffect(moment.inWater ? Voice.jumpWaterSound : Voice.jumpSound);
 }
 
 void CharacterSounds::PlaySticky(const Moment& moment) {
   if (moment.wasStuck && !moment.stuck) PlayOnce(Jellies::Sounds().ReleasedFromStickyJelly);
   if (moment.stuck && !moment.wasStuck) {
     PlayOnce(Jellies::Sounds().StickingOnStickyJelly);
-    Say(Voice.gruntSound);
+    PlayVoiceEffect(Voice.gruntSound);
   }
   if (moment.stuck && moment.newMove) PlayOnce(Jellies::Sounds().StickingOnStickyJelly);
 }

@@ -76,6 +76,7 @@ class CharacterSounds {
 
   void Request(Cue cue) { cues_.set(cue); }
   void SetSelected(bool selected);
+  void ResetSoundState() { voiceEffectPlayId_ = bounceEffectPlayId_ = tappedEffectPlayId_ = kNoPlay; }
 
   // Heard even from out of sight.
   void PlaySelection();
@@ -92,7 +93,7 @@ class CharacterSounds {
   void PlayVoice(const Moment& moment);
   void PlaySticky(const Moment& moment);
   void PlayWater(const Moment& moment);
-  void Say(const SAEffect* sound) { PlayEffectWithoutOverlap(sound, voiceEffectPlayId_); }
+  void PlayVoiceEffect(const SAEffect* sound) { PlayEffectWithoutOverlap(sound, voiceEffectPlayId_); }
   static void PlayEffectWithoutOverlap(const SAEffect* sound, int& playId);
 
   std::bitset<CueCount> cues_;

@@ -82,7 +82,7 @@ void JCharacterController::Tick() {
     ResetStates();
     if (drag_->WasTapped()) Jellies::GuiManager().OnCharacterSelected(this);
   }
-  drag_->Update();
+  drag_->UpdateDragControls();
 }
 
 void JCharacterController::RecordPreviousStates() {
@@ -216,7 +216,7 @@ void JCharacterController::PlaySounds() {
                .punched = HasJustEntered(CharacterState::Punching),
                .jumped = JumpStartedThisFrame()});
   jump_.strokeUnheard = false;
-  if (Time::FrameCount() == bounce_.frame + 1) PlayBounceSound();
+  if (BounceStartedLastFrame()) PlayBounceSound();
 }
 
 void JCharacterController::PlayBounceSound() {

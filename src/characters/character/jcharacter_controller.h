@@ -21,6 +21,8 @@ namespace kelmo {
 class JellyObject;
 class Realm;
 
+enum class BounceType { Normal, Super };
+
 // A character of the current realm. Each frame it reads what it touched, chooses its state and sets its collider's
 // velocity; the realm's collision system moves it later in the frame and reports the contacts for the next.
 //
@@ -90,8 +92,6 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   static constexpr int kManyFramesAgo = -1000;
   static constexpr float kJumpDuration = 0.08f;
   static constexpr float kPunchDuration = 0.65f;
-
-  enum class BounceType { Normal, Super };
 
   // What the last collision pass and this frame's probes have found. Forgotten at the end of every Tick.
   struct Contacts {
@@ -178,7 +178,9 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   void GrabHold();
   bool IsClimbing() const;
   bool HasJustEntered(CharacterState state) const { return state_ == state && previous_.state != state; }
-  bool LandedThisFrame() const { return state_ == CharacterState::Normal && previous_.state == CharacterState::Falling; }
+  bool LandedThisFrame() const {
+    return state_ == CharacterState::Normal && previous_.state == CharacterState::Falling;
+  }
   float TimeInState() const;
   bool ShouldStartObjectClimbing() const;
   bool ShouldStartPunching() const;
@@ -187,11 +189,13 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   bool ShouldClimbWallFromAir() const;
   bool ShouldClimbWall() const { return ShouldClimbWallFromGround() || ShouldClimbWallFromAir(); }
   bool ShouldClimbRoof() const;
+  bool ShouldStartSwingingUp() const;
 
   // Movement.
   void UpdateVelocity();
   void ApplyVelocityChanges(float h);
   Vector2 ConveyorVelocity() const;
+  bool ShouldApplyConveyorForces() const;
   float MovementAcceleration() const;
   void MoveHorizontalDirection(HorizontalDirection direction, float h);
   void MoveOnWall(float sign, float h);
@@ -209,6 +213,10 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   void StopJump();
   void HopOffLadder();
   void BounceOff(const ICollider& springy, Vector2 direction, JellyBehaviour behaviour);
+  void BounceHorizontal(const ICollider& springy, BounceType type);
+  void BounceVertical(bool up, BounceType type);
+  void BounceCommon(BounceType type);
+  bool BounceStartedLastFrame() const;
 
   // Actions.
   void PerformPendingAction(float h);
@@ -217,6 +225,7 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   bool IsClimbingUp() const { return MovingForward() || contacts_.conveyor.Y > 0; }
   bool IsNewMoveRequested() const;
   void Swim();
+  void PlaySwimStrokeBubbles() const;
   void ClimbObject(float h, float direction);
   void UpdateWorldInteractions();
   void EmergencyBreakJellies();
@@ -241,7 +250,8 @@ class JCharacterController final : public MasterBehaviour, public IColliderOwner
   JCharacter* data_ = &unboundData_;
   HorizontalDirection facing_ = HorizontalDirection::Right;
   CharacterBoxes boxes_;
-  PrimitiveCollider collider_{*this, {}, {}, CollisionLayer::Characters, CollisionLayerMask::CharacterCollisionUpdateLayerMask};
+  PrimitiveCollider collider_{
+      *this, {}, {}, CollisionLayer::Characters, CollisionLayerMask::CharacterCollisionUpdateLayerMask};
   Realm* collisionRealm_ = nullptr;
   JCharacterTransporter transporter_{*this};
   PlatformRide ride_{collider_};

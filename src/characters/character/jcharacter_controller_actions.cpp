@@ -86,7 +86,10 @@ void JCharacterController::PerformPendingAction(float h) {
 void JCharacterController::Swim() {
   jump_.swimRequestTime = jump_.requestTime = Time::Now();
   collider_.Velocity.y = std::max(0.f, collider_.Velocity.y);
-  if (!isInWater_) return;
+  if (isInWater_) PlaySwimStrokeBubbles();
+}
+
+void JCharacterController::PlaySwimStrokeBubbles() const {
   auto& particles = Jellies::Particles();
   if (ParticleEffect* bubbles = particles.FireEffect(particles.SwimStrokeBubbles, View.ChestTransform->Position())) {
     bubbles->Object().SetParent(View.ChestTransform);

@@ -22,7 +22,7 @@ constexpr int kExitTeleportUpFrames = 3;
 constexpr float kTransportAbove = 1.4f;
 constexpr float kTransportBeside = 0.75f;
 
-bool IsPlainGrass(const Jelly& jelly) {
+bool IsJellyGrass(const Jelly& jelly) {
   return jelly.CompoundType.FilledCount() == 1 && jelly.CompoundType[0] == JellyType::Grass;
 }
 
@@ -119,7 +119,7 @@ void JCharacterController::OnCollide(IColliderOwner& owner, Vector2 direction) {
     }
     if (!contacts_.bounced || velocity.y <= 0) {
       SetTouching(CollisionState::Foot, true);
-      contacts_.onGrass |= jelly && IsPlainGrass(jelly->Jelly);
+      contacts_.onGrass |= jelly && IsJellyGrass(jelly->Jelly);
     }
   } else if (direction.y > 0) {
     jump_.risingSince.reset();

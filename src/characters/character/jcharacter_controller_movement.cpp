@@ -27,6 +27,14 @@ constexpr float kBounceDownSpeed = -10;
 constexpr float kCrouchingBounceSpeed = -0.1f;
 constexpr float kSuperBounceFactor = 1.75f;
 constexpr float kNoSteeringAfterBounce = 0.28f;
+constexpr int kQuietFramesAfterBounce = 5;  // Rattling in a low gap shows one boom, not a cloud of them.
+
+float StrengthOf(BounceType type) { return type == BounceType::Super ? kSuperBounceFactor : 1; }
+
+void FireBoom(BounceType type, Vector2 position) {
+  auto& particles = Jellies::Particles();
+  particles.FireEffect(type == BounceType::Super ? particles.SuperBoomBounce : particles.BoomBounce, {position, -1});
+}
 
 }  // namespace
 
@@ -45,10 +53,15 @@ void JCharacterController::UpdateVelocity() {
 }
 
 Vector2 JCharacterController::ConveyorVelocity() const {
+  return ShouldApplyConveyorForces() ? glm::clamp(contacts_.conveyor.ToVector2(), -1.f, 1.f) * kConveyorSpeed
+                                     : Vector2();
+}
+
+// It is not carried off the top of a wall, nor backwards while it dances.
+bool JCharacterController::ShouldApplyConveyorForces() const {
   const Vector2i push = contacts_.conveyor;
-  const bool resists =
-      state_ == SwingingUp || (reachedWallTop_ && push.Y > 0) || (isDancing_ && push.X != static_cast<int>(facing_));
-  return resists ? Vector2() : glm::clamp(push.ToVector2(), -1.f, 1.f) * kConveyorSpeed;
+  if (state_ == SwingingUp || (reachedWallTop_ && push.Y > 0)) return false;
+  return !isDancing_ || push.X == static_cast<int>(facing_);
 }
 
 void JCharacterController::ApplyVelocityChanges(float h) {
@@ -204,31 +217,42 @@ void JCharacterController::HopOffLadder() {
 
 // `direction` is the way that the character ran into it.
 void JCharacterController::BounceOff(const ICollider& springy, Vector2 direction, JellyBehaviour behaviour) {
-  const bool super = behaviour == JellyBehaviour::SuperBouncy;
-  const float factor = super ? kSuperBounceFactor : 1;
-  const int framesSinceLast = Time::FrameCount() - bounce_.frame;
-  const auto boom = [super](Vector2 at) {
-    auto& particles = Jellies::Particles();
-    particles.FireEffect(super ? particles.SuperBoomBounce : particles.BoomBounce, {at, -1});
-  };
-
-  Vector2& velocity = collider_.Velocity;
+  const BounceType type = behaviour == JellyBehaviour::SuperBouncy ? BounceType::Super : BounceType::Normal;
   if (direction.x != 0) {
-    SetFacing(HorizontalDirection{-static_cast<int>(facing_)});
-    if (framesSinceLast >= 1) boom(springy.Bounds().Center());
-    velocity = {Facing() * kBounceVelocity.x, factor * (IsCrouching() ? kCrouchingBounceSpeed : kBounceVelocity.y)};
-    airControlReturns_ = Time::Now() + kNoSteeringAfterBounce;
+    BounceHorizontal(springy, type);
   } else {
-    if (framesSinceLast > 5) boom(Position());
-    velocity = direction.y > 0 ? Vector2(0, factor * (IsCrouching() ? kCrouchingBounceSpeed : kBounceDownSpeed))
-                               : Vector2(Facing() * kBounceVelocity.x,
-                                         IsCrouching() ? kCrouchingBounceSpeed : factor * kBounceVelocity.y);
+    BounceVertical(/*up=*/direction.y > 0, type);
   }
+}
 
-  bounce_.type = super ? BounceType::Super : BounceType::Normal;
+void JCharacterController::BounceHorizontal(const ICollider& springy, BounceType type) {
+  SetFacing(HorizontalDirection{-static_cast<int>(facing_)});
+  if (Time::FrameCount() != bounce_.frame) FireBoom(type, springy.Bounds().Center());
+  const float lift = IsCrouching() ? kCrouchingBounceSpeed : kBounceVelocity.y;
+  collider_.Velocity = {Facing() * kBounceVelocity.x, StrengthOf(type) * lift};
+  airControlReturns_ = Time::Now() + kNoSteeringAfterBounce;
+  BounceCommon(type);
+}
+
+// Going up it has hit its head, and is sent straight down.
+void JCharacterController::BounceVertical(bool up, BounceType type) {
+  if (Time::FrameCount() - bounce_.frame > kQuietFramesAfterBounce) FireBoom(type, Position());
+  if (up) {
+    collider_.Velocity = {0, StrengthOf(type) * (IsCrouching() ? kCrouchingBounceSpeed : kBounceDownSpeed)};
+  } else {
+    const float lift = IsCrouching() ? kCrouchingBounceSpeed : StrengthOf(type) * kBounceVelocity.y;
+    collider_.Velocity = {Facing() * kBounceVelocity.x, lift};
+  }
+  BounceCommon(type);
+}
+
+void JCharacterController::BounceCommon(BounceType type) {
+  bounce_.type = type;
   bounce_.frame = Time::FrameCount();
   contacts_.bounced = true;
   if (const auto object = bounce_.object.lock()) object->BounceTrigger();
 }
+
+bool JCharacterController::BounceStartedLastFrame() const { return Time::FrameCount() == bounce_.frame + 1; }
 
 }  // namespace kelmo

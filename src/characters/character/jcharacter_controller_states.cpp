@@ -52,7 +52,8 @@ void JCharacterController::UpdateCommonState() {
   }
 
   UpdateMiniJump();
-  ride_.Update(IsHittingHead());
+  if (IsHittingHead()) ride_.HandleSquishedByMovingPlatform();
+  ride_.UpdateIgnoredColliders();
   if (IsGrounded()) lastGroundedFrame_ = Time::FrameCount();
 }
 
@@ -156,7 +157,7 @@ CharacterState JCharacterController::AfterClimbingWall() const {
     if (IsGrounded()) return Normal;
     if (!reachedWallTop_) return Falling;
   }
-  return IsClimbingUp() && Probes().HasRoomToSwingUp() ? SwingingUp : ClimbingWall;
+  return ShouldStartSwingingUp() ? SwingingUp : ClimbingWall;
 }
 
 CharacterState JCharacterController::AfterSwingingUp() const {
@@ -209,6 +210,8 @@ bool JCharacterController::ShouldClimbWallFromAir() const {
   return Blueprint->Ability == CharacterAbility::Climb && !IsGrounded() && IsHittingHeadSide() && !IsHittingHead() &&
          Probes().ClimbWallHitTest();
 }
+
+bool JCharacterController::ShouldStartSwingingUp() const { return IsClimbingUp() && Probes().HasRoomToSwingUp(); }
 
 bool JCharacterController::ShouldClimbRoof() const {
   return Blueprint->Ability == CharacterAbility::Climb && Probes().CanHangFromRoof();

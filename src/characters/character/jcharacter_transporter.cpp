@@ -92,15 +92,12 @@ void JCharacterTransporter::CrossInto(Vector2 next, float h) {
   if (inWorld && blocked && IsTransportAt(next)) {
     trailPos_ = next;
     jellyPos_ = Vector2i(next);
-  } else if (TryChangeDirection(h)) {
     return;
-  } else if (blocked) {
-    PlayIfVisible(Jellies::Sounds().BounceInTransportJelly);
-    currentDirection_ = -currentDirection_;
-  } else {
-    phase_ = Phase::Leaving;
-    trailPos_ = next;
   }
+  if (TryChangeDirection(h)) return;
+  if (blocked) return Bounce();
+  phase_ = Phase::Leaving;
+  trailPos_ = next;
 }
 
 bool JCharacterTransporter::IsOccupied(Vector2 next) const {
@@ -109,14 +106,20 @@ bool JCharacterTransporter::IsOccupied(Vector2 next) const {
 
 bool JCharacterTransporter::TryChangeDirection(float h) {
   const Vector2 left(-currentDirection_.y, currentDirection_.x);
-  for (const Vector2& direction : {left, -left}) {
-    if (!IsTransportAt(CenterOf(jellyPos_) + direction)) continue;
-    currentDirection_ = direction;
-    trailPos_ += direction * (kSpeed * h);
-    jellyPos_ = Vector2i(trailPos_);
-    return true;
-  }
-  return false;
+  return TryTurnInDirection(left, h) || TryTurnInDirection(-left, h);
+}
+
+bool JCharacterTransporter::TryTurnInDirection(Vector2 direction, float h) {
+  if (!IsTransportAt(CenterOf(jellyPos_) + direction)) return false;
+  currentDirection_ = direction;
+  trailPos_ += direction * (kSpeed * h);
+  jellyPos_ = Vector2i(trailPos_);
+  return true;
+}
+
+void JCharacterTransporter::Bounce() {
+  PlayIfVisible(Jellies::Sounds().BounceInTransportJelly);
+  currentDirection_ = -currentDirection_;
 }
 
 void JCharacterTransporter::Stop() {

@@ -30,6 +30,8 @@ class JCharacterTransporter final : public SubComponent {
   void CrossInto(Vector2 next, float h);
   bool IsOccupied(Vector2 next) const;
   bool TryChangeDirection(float h);
+  bool TryTurnInDirection(Vector2 direction, float h);
+  void Bounce();
   void Stop();
   void PlayIfVisible(const SAEffect* sound) const;
 

@@ -44,12 +44,15 @@ void PlatformRide::Wake(const Saved& saved, CollisionSystem& system) {
   rider_.Velocity = rider_.ExternalVelocity = {};
 }
 
-void PlatformRide::Update(bool headIsBlocked) {
-  if (const auto platform = platform_.lock(); platform && platform->GetVelocity().y > 0 && headIsBlocked) {
-    timedColliderIgnores_.push_back({&platform->Collider(), Time::Now() + kFallThroughDuration});
-    rider_.IgnoreCollider(&platform->Collider());
-    platform_.reset();
-  }
+void PlatformRide::HandleSquishedByMovingPlatform() {
+  const auto platform = platform_.lock();
+  if (!platform || platform->GetVelocity().y <= 0) return;
+  timedColliderIgnores_.push_back({&platform->Collider(), Time::Now() + kFallThroughDuration});
+  rider_.IgnoreCollider(&platform->Collider());
+  platform_.reset();
+}
+
+void PlatformRide::UpdateIgnoredColliders() {
   std::erase_if(timedColliderIgnores_, [this](const TimedColliderIgnore& ignore) {
     if (ignore.liftIgnoreTime > Time::Now()) return false;
     rider_.StopIgnoreCollider(ignore.collider);

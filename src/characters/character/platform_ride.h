@@ -27,8 +27,9 @@ class PlatformRide {
   void Sleep() { platform_.reset(); }
   void Wake(const Saved& saved, CollisionSystem& system);
 
-  // A board that would crush its rider lets it fall through for a while.
-  void Update(bool headIsBlocked);
+  // For a rider whose head is blocked: a board that would crush it lets it fall through for a while.
+  void HandleSquishedByMovingPlatform();
+  void UpdateIgnoredColliders();
   Vector2 CarryVelocity() const;
 
  private:

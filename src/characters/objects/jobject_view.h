@@ -36,7 +36,7 @@ class JObjectView : public MasterBehaviour {
   void UpdateToPositionBasedOnScale(Vector2 newPosition);
 
   void StartMoveing();
-  bool IsMovedByUser() const { return isMovedByUser_; }
+
   bool IsMovingIntoPosition() const { return isMovingIntoPosition_; }
   bool IsMoving() const { return isMovedByUser_ || isMovingIntoPosition_; }
 

@@ -111,14 +111,18 @@ void MovingObject::ReleaseBoard() {
   Platform().UpdateNewExtremePoint(GridUtils::PositionToCenterGridPosition(platformPan_->PullPanPositions()));
   platformPan_.reset();
 
-  const Vector3 from = PlatformVisual->LocalPosition();
-  const Vector3 to = ToBoardSpace(Platform().PositionAtSyncProgress());
-  settling_ = {from, to, Time::Now(), std::max(glm::distance(from, to) * kSettleSecondsPerCell, kShortestSettle)};
-  Locked = true;
+  StartLerpIntoPlace(ToBoardSpace(Platform().PositionAtSyncProgress()));
 
   Show(PlatformTouchCircleActive, false);
   UpdateEndPointPositions(Platform().PositionAtProgress(0));
   Jellies::Audio().PlayEffect(Jellies::Sounds().PlaceMovingPlatform);
+}
+
+void MovingObject::StartLerpIntoPlace(const Vector3& target) {
+  const Vector3 from = PlatformVisual->LocalPosition();
+  const float duration = std::max(glm::distance(from, target) * kSettleSecondsPerCell, kShortestSettle);
+  settling_ = {from, target, Time::Now(), duration};
+  Locked = true;
 }
 
 void MovingObject::LerpIntoPlace() {

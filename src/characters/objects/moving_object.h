@@ -46,6 +46,7 @@ class MovingObject final : public JObjectView {
   MovingPlatform& Platform() const;
   void DragBoard();
   void ReleaseBoard();
+  void StartLerpIntoPlace(const Vector3& target);
   void LerpIntoPlace();
   void PutBoardBack();
   Vector3 ToBoardSpace(Vector2 world) const;

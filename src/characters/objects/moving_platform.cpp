@@ -26,7 +26,9 @@ constexpr float kCatchUpFactor = 1.3f;
 constexpr int kGridWidth = 4;
 constexpr int kPivotRow = 4;
 
-Vector2i ReachOf(std::uint8_t path) { return {path % kGridWidth, path / kGridWidth - kPivotRow}; }
+Vector2i MovementGridPositionToPivotOffset(std::uint8_t path) {
+  return {path % kGridWidth, path / kGridWidth - kPivotRow};
+}
 
 std::uint8_t PathOf(Vector2i reach) { return static_cast<std::uint8_t>(reach.X + kGridWidth * (reach.Y + kPivotRow)); }
 
@@ -35,7 +37,7 @@ Rect BoardBounds(const JellyObject& object) {
   return Rect::At({-size.x / 2, 1 - size.y}, size);
 }
 
-float PlayTime() { return Jellies::CurrentWorld().PlayTime.Value(); }
+float GetPlatformTime() { return Jellies::CurrentWorld().PlayTime.Value(); }
 
 }  // namespace
 
@@ -68,10 +70,10 @@ Vector2i MovingPlatform::GetRootObjectPosition() const { return rootObject_.Grid
 // The path
 
 void MovingPlatform::UpdateCycleMovement() {
-  Vector2i reach = ReachOf(rootObject_.MovingObjectState.MovementGridPosition);
+  Vector2i reach = MovementGridPositionToPivotOffset(rootObject_.MovingObjectState.MovementGridPosition);
   if (reach == Vector2i::zero) {
     Log::Error("cycleDuration is zero!");
-    reach = ReachOf(JellyObject::DefaultMovementGridPosition);
+    reach = MovementGridPositionToPivotOffset(JellyObject::DefaultMovementGridPosition);
   }
   reach_ = reach.ToVector2();
   cycleDuration_ = 2 * kSecondsPerCell * std::max(reach_.x, std::abs(reach_.y));
@@ -107,7 +109,7 @@ void MovingPlatform::HardSetPositionToProgress(float progress) {
 int MovingPlatform::GetMaxTimeSlots() const { return FloorToInt(cycleDuration_ / kSlotDuration); }
 
 float MovingPlatform::CurrentProgress() const {
-  const float time = PlayTime() + kSlotDuration * static_cast<float>(rootObject_.MovingObjectState.Timeslot);
+  const float time = GetPlatformTime() + kSlotDuration * static_cast<float>(rootObject_.MovingObjectState.Timeslot);
   return std::fmod(time, cycleDuration_) / cycleDuration_;
 }
 
@@ -118,7 +120,7 @@ void MovingPlatform::SetTimeslot(int timeslot) {
 }
 
 void MovingPlatform::UpdateTimeslotForProgress(float progress) {
-  const float ahead = std::fmod(PlayTime() - cycleDuration_ * progress, cycleDuration_);
+  const float ahead = std::fmod(GetPlatformTime() - cycleDuration_ * progress, cycleDuration_);
   SetTimeslot(CeilToInt((cycleDuration_ - ahead) / kSlotDuration));
   syncProgress_ = progress;
 }
@@ -175,7 +177,7 @@ void MovingPlatform::Move() {
 void MovingPlatform::DebugPrint() const {
   const Vector2 due = PositionAtCurrentProgress();
   Log::Info("progress {} time {} pos at current prog ({}, {}) current pos ({}, {}) frame {}", CurrentProgress(),
-            PlayTime(), due.x, due.y, collider_.Position().x, collider_.Position().y, Time::FrameCount());
+            GetPlatformTime(), due.x, due.y, collider_.Position().x, collider_.Position().y, Time::FrameCount());
 }
 
 void MovingPlatformManager::AddMovingPlatform(MovingPlatform& platform) {

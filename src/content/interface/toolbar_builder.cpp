@@ -3,6 +3,7 @@
 #include "content/interface/game_interface.h"
 #include "content/interface/round_button.h"
 #include "content/jelly_tables.h"
+#include "engine/models/models.h"
 #include "interface/gui/gui_manager.h"
 #include "interface/gui/toolbar/gui_scroll_ball.h"
 #include "interface/gui/toolbar/gui_toolbar.h"
@@ -12,6 +13,7 @@ namespace kelmo {
 namespace {
 
 constexpr std::string_view kArt = "interface/toolbar";
+constexpr float kPlateDepth = 0.9f;
 
 std::shared_ptr<Mesh> MakeBall(float radius) {
   constexpr Mesh::Index kRings = 12;
@@ -50,6 +52,16 @@ GuiScrollBall& BuildScrollBall(SceneObject& object) {
   return ball;
 }
 
+// A notch pushes the outermost item inwards, and its plate runs on to the screen's edge. `side` is -1 for the left.
+void AddPlateUnderNotch(GuiItem& item, float side) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->Append(*Models::CardMesh(kArt, "Plate"), side * item.Bounds().Size().x * kRight);
+  mesh->SetLocalBounds({});  // It adds to neither the item's room nor its touch area.
+  item.extraPlateForSafeArea = &item.Object().AddChild("ExtraPlate", kPlateDepth * kForward);
+  item.extraPlateForSafeArea->Add<MeshRenderer>(std::move(mesh), Models::SharedMaterial(kArt));
+  item.extraPlateForSafeArea->SetActive(false);
+}
+
 void BuildJellyItems(GuiToolbar& toolbar) {
   const std::vector<JellyType>& kinds = LoadJellyTables().startingKinds;
   for (const JellyType kind : kinds | std::views::reverse) {
@@ -67,7 +79,7 @@ SceneObject& AddToolbarSlot(GuiToolbar& toolbar, std::string name, ToolbarPlate 
   constexpr std::array kCards = {"Plate", "PlateEndingLeft", "PlateEndingRight"};
   SceneObject& object = toolbar.Object().AddChild(name + "Slot");
   // The plate has the name, as it stays where a finger can find it when a tool flies off.
-  AddCard(object, kArt, kCards[static_cast<size_t>(plate)], 0.9f * kForward).Object().SetName(std::move(name));
+  AddCard(object, kArt, kCards[static_cast<size_t>(plate)], kPlateDepth * kForward).Object().SetName(std::move(name));
   return object;
 }
 
@@ -85,6 +97,8 @@ void BuildToolbar(SceneObject& screen, GUIManager& gui) {
   BuildTools(screen, toolbar, gui);
   BuildInventory(screen, toolbar);
   BuildJellyItems(toolbar);
+  AddPlateUnderNotch(*toolbar.LeftItems.front(), -1);
+  AddPlateUnderNotch(*toolbar.RightItems.front(), 1);
 }
 
 }  // namespace kelmo

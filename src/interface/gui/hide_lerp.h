@@ -13,7 +13,6 @@ class HideLerp final : public SubComponent {
   // Takes the owner's present position as its place. An owner that is already meant to be hidden starts out so.
   void RestHere(const Vector3& hiddenOffset);
 
-  bool IsHidden() const { return hidden_; }
   void SetHidden(bool hidden, bool animated);
   Vector3 LocalPositionWhenHidden(bool hidden) const { return hidden ? HiddenLocalPosition : OriginalLocalPosition; }
 

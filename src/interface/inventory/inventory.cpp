@@ -105,9 +105,8 @@ InventoryList& Inventory::ListFor(InventoryCategory category) const {
 
 bool Inventory::HitTest(Vector2 guiCameraPosition) const {
   if (hidden_) return false;
-  const InventoryList* list = InventoryTabs->GetListForSelectedTab();
   return RectExtensions::HitTest(InventoryTabs->GetBounds(), guiCameraPosition) ||
-         (list && RectExtensions::HitTest(list->Bounds(), guiCameraPosition));
+         RectExtensions::HitTest(InventoryTabs->GetCurrentListBounds(), guiCameraPosition);
 }
 
 }  // namespace kelmo

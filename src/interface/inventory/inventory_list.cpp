@@ -160,15 +160,15 @@ void InventoryList::ContinuePan() {
 void InventoryList::Coast() {
   const float y = ListY() + scrollSpeed_;
   SetListY(y);
-  const float excess = y - std::clamp(y, minListY_, maxListY_);
+  const float excess = OvershootForce(y);
   const float friction = excess == 0 ? 5 : 12;
   scrollSpeed_ -= Time::Delta() * (scrollSpeed_ * friction + excess);
 }
 
 // The further it is pulled past an end, the less it gives.
 float InventoryList::Overshoot(float y) const {
-  const float limit = std::clamp(y, minListY_, maxListY_);
-  return limit + Sign(y - limit) * 2 * std::log10(1 + std::abs(y - limit));
+  const float excess = OvershootForce(y);
+  return y - excess + Sign(excess) * 2 * std::log10(1 + std::abs(excess));
 }
 
 void InventoryList::SetListY(float y) {

@@ -29,7 +29,7 @@ class InventoryList final : public MasterBehaviour {
   void SetActive(bool active);
 
   bool HasContent() const { return !inventoryItems_.empty(); }
-  std::span<InventoryItem* const> Items() const { return inventoryItems_; }
+
   // Empty while it is hidden.
   Rect Bounds() const;
 
@@ -48,6 +48,7 @@ class InventoryList final : public MasterBehaviour {
   void ContinuePan();
   void Coast();
   float Overshoot(float y) const;
+  float OvershootForce(float y) const { return y - std::clamp(y, minListY_, maxListY_); }
   float ListY() const { return ListTransform->Position().y; }
   void SetListY(float y);
 

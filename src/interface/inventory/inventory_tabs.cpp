@@ -71,11 +71,20 @@ void InventoryTabs::PreInventorySetup(Inventory& inventory) {
 }
 
 void InventoryTabs::PostInventorySetup() {
+  if (InventoryTab* first = GetFirstTabWithContent()) SetSelectedTab(first, /*playSound=*/false);
+  SetupTabsPosition();
+  SetupTabHeight();
+  Layout();
+}
+
+InventoryTab* InventoryTabs::GetFirstTabWithContent() const {
+  const auto first = std::ranges::find_if(Tabs, HasContent);
+  return first == Tabs.end() ? nullptr : *first;
+}
+
+void InventoryTabs::SetupTabsPosition() const {
   const Vector3 position = Object().Position();
   Object().SetPosition({position.x, GUICamera::Instance()->GetFrustum().YMax(), position.z});
-  SetupTabHeight();
-  if (const auto first = std::ranges::find_if(Tabs, HasContent); first != Tabs.end()) SetSelectedTab(*first, false);
-  Layout();
 }
 
 // All six must fit above the toolbar, however few are showing.
@@ -117,6 +126,8 @@ void InventoryTabs::SetSelectedTab(InventoryTab* tab, bool playSound) {
   if (playSound)
     Jellies::Audio().PlayEffect(Jellies::Sounds().InventoryTabSelected[std::ranges::find(Tabs, tab) - Tabs.begin()]);
 }
+
+Rect InventoryTabs::GetCurrentListBounds() const { return selectedTab_ ? selectedTab_->List->Bounds() : Rect{}; }
 
 Rect InventoryTabs::GetBounds() const { return TotalBounds(Object()).ToRect(); }
 

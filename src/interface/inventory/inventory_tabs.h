@@ -51,11 +51,14 @@ class InventoryTabs final : public MasterBehaviour {
   InventoryTab& GetTabForCategory(InventoryCategory category) const { return *Tabs[static_cast<size_t>(category)]; }
   InventoryList* GetListForSelectedTab() const { return selectedTab_ ? selectedTab_->List : nullptr; }
   Rect GetBounds() const;
+  Rect GetCurrentListBounds() const;
 
  private:
   void Tick() override;
 
+  InventoryTab* GetFirstTabWithContent() const;
   void SetSelectedTab(InventoryTab* tab, bool playSound);
+  void SetupTabsPosition() const;
   void SetupTabHeight();
 
   std::optional<TouchReceiver> receiver_;

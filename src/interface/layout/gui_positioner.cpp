@@ -21,6 +21,10 @@ void GuiPositioner::Setup() {
   Object().SetPosition(position);
 }
 
+float GuiPositioner::ShiftPastInventory(float shift) const {
+  return shift + Jellies::GuiNotchPositioner().GetOffsetRight() * moveScaleFactor;
+}
+
 Vector2 GuiPositioner::SafeAreaMove(Vector2 position) const {
   const GuiNotchPositioner& notch = *notchPositioner;
   Vector2 move;

@@ -27,6 +27,9 @@ class GuiPositioner final : public SubComponent {
 
   void Setup() override;
 
+  // How far an owner at the right edge must go to step `shift` aside for the inventory, which a notch pushes in too.
+  float ShiftPastInventory(float shift) const;
+
  private:
   Vector2 SafeAreaMove(Vector2 position) const;
 };

@@ -87,7 +87,7 @@ void DeleteItem::SetSelected(bool selected) {
   }
 }
 
-void DeleteItem::BeginStroke(Vector2 position, StrokeOrigin origin) {
+void DeleteItem::ProcessPress(Vector2 position, StrokeOrigin origin) {
   worldPosition_ = GridUtils::PositionToCenterGridPosition(position);
   if (TryDeleteStuff()) DeleteMonster.Bite();
 
@@ -96,10 +96,10 @@ void DeleteItem::BeginStroke(Vector2 position, StrokeOrigin origin) {
     WarpMove(worldPosition_);
   else if (state_ == State::Normal)
     state_ = State::Move;
-  ContinueStroke(position);
+  ProcessPan(position);
 }
 
-void DeleteItem::ContinueStroke(Vector2 position) {
+void DeleteItem::ProcessPan(Vector2 position) {
   targetWorldPosition_ = GridUtils::PositionToCenterGridPosition(position);
   lastMoveTime_ = Time::Now();
 }

@@ -39,8 +39,8 @@ class DeleteItem final : public ToolItem {
   void Setup() override;
   void Tick() override;
 
-  void BeginStroke(Vector2 position, StrokeOrigin origin) override;
-  void ContinueStroke(Vector2 position) override;
+  void ProcessPress(Vector2 position, StrokeOrigin origin) override;
+  void ProcessPan(Vector2 position) override;
   void OnWorldRelease() override;
   const SAEffect* ButtonSound() const override;
 

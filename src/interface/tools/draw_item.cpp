@@ -53,7 +53,7 @@ void DrawItem::Tick() {
   TouchUpdate();
   isDrawing_ = Since(drawTime_) < kLingerTime;
   if (isDrawing_) {
-    PoseFlying();
+    DrawUpdate();
     UpdateColorPicking();
   } else {
     PoseResting();
@@ -82,7 +82,7 @@ void DrawItem::SetDrawCompoundType(CompoundType type) {
   if (Selected()) Jellies::Audio().PlayEffect(Jellies::Sounds().PaintToolChangeColor);
 }
 
-void DrawItem::BeginStroke(Vector2 position, StrokeOrigin /*origin*/) {
+void DrawItem::ProcessPress(Vector2 position, StrokeOrigin /*origin*/) {
   const std::optional<Jelly> covered = Jellies::JellyManager().JellyAtPosition(position);
   jellyTypeAtStartDraw_.reset();
   if (covered && !drawJelly_.SameAsJelly(covered)) jellyTypeAtStartDraw_ = covered->CompoundType;
@@ -93,7 +93,7 @@ void DrawItem::BeginStroke(Vector2 position, StrokeOrigin /*origin*/) {
   PlayPaintSounds();
 }
 
-void DrawItem::ContinueStroke(Vector2 position) {
+void DrawItem::ProcessPan(Vector2 position) {
   if (Since(lastDrawUpdateTime_) > kDrawUpdateDelay) {
     lastDrawUpdateTime_ = Time::Now();
     StepTowards(GridUtils::PositionToGridPosition(position));
@@ -159,7 +159,7 @@ void DrawItem::ShowPaint() {
     material.SetVector(kPaints[slot], Jellies::JellyHub().BlueprintForType(paint[slot]).BaseColor);
 }
 
-void DrawItem::PoseFlying() {
+void DrawItem::DrawUpdate() {
   const GameCamera& camera = *GameCamera::Instance();
   const float presence = Clamp01(Since(drawStartTime_) / kPopTime) * (1 - Clamp01(Since(drawTime_) / kPopTime - 1));
   drawPosition_ = Lerp(drawPosition_, drawPositionTarget_, 15 * Time::Delta());

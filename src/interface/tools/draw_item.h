@@ -32,8 +32,8 @@ class DrawItem final : public ToolItem {
   void Setup() override;
   void Tick() override;
 
-  void BeginStroke(Vector2 position, StrokeOrigin origin) override;
-  void ContinueStroke(Vector2 position) override;
+  void ProcessPress(Vector2 position, StrokeOrigin origin) override;
+  void ProcessPan(Vector2 position) override;
   const SAEffect* ButtonSound() const override;
 
   void StepTowards(Vector2 fingerCell);
@@ -42,7 +42,7 @@ class DrawItem final : public ToolItem {
   void UpdateColorPicking();
 
   void ShowPaint();
-  void PoseFlying();
+  void DrawUpdate();
   void PoseResting();
   void SetSparkling(bool sparkling);
 

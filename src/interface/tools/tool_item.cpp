@@ -53,9 +53,9 @@ void ToolItem::WorldTouchUpdate(const PanGesture& world) {
 
 // A touch that takes over starts a stroke of its own, rather than drawing a line from where the last one ended.
 void ToolItem::Drive(const PanGesture& gesture, StrokeOrigin origin) {
-  if (IsDriving(gesture)) return ContinueStroke(gesture.PullPanPositions());
+  if (IsDriving(gesture)) return ProcessPan(gesture.PullPanPositions());
   driver_ = {&gesture, gesture.TouchTime()};
-  BeginStroke(gesture.PullPanPositions(), origin);
+  ProcessPress(gesture.PullPanPositions(), origin);
 }
 
 }  // namespace kelmo

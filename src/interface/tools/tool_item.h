@@ -25,9 +25,9 @@ class ToolItem : public GuiItem {
   void TouchUpdate();
   static bool IsOverGui(Vector2 worldPosition);
 
-  // Positions are the finger's, in the world.
-  virtual void BeginStroke(Vector2 position, StrokeOrigin origin) = 0;
-  virtual void ContinueStroke(Vector2 position) = 0;
+  // The start of a stroke, and each later frame of it. Positions are the finger's, in the world.
+  virtual void ProcessPress(Vector2 position, StrokeOrigin origin) = 0;
+  virtual void ProcessPan(Vector2 position) = 0;
   virtual void OnWorldRelease() {}
   virtual const SAEffect* ButtonSound() const = 0;
 

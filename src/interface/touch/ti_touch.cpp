@@ -32,10 +32,12 @@ bool TiTouch::HitTest(const HitShape& shape, const Camera* camera) const {
 
 bool TiTouch::HitTest(const Sphere& sphere, const Camera* camera) const { return sphere.Contains(WorldPoint(camera)); }
 
-bool TiTouch::HitTest(const Bounds& bounds, const Camera* camera) const {
+bool TiTouch::HitTest(const Rect& box, const Camera* camera) const {
   const Vector2 point = WorldPoint(camera);
-  return glm::clamp(point, Vector2(bounds.min), Vector2(bounds.max)) == point;
+  return glm::clamp(point, box.Min(), box.Max()) == point;
 }
+
+bool TiTouch::HitTest(const Bounds& bounds, const Camera* camera) const { return HitTest(bounds.ToRect(), camera); }
 
 Vector3 TiTouch::PositionsAtDepth(float depth, const Camera* camera) const {
   const Ray ray = ToRay(camera);

@@ -43,8 +43,9 @@ class TiTouch {
   Ray ToRay(const Camera* camera = nullptr) const;
   Vector2 WorldPoint(const Camera* camera = nullptr) const;
   bool HitTest(const HitShape& shape, const Camera* camera = nullptr) const;
+  bool HitTest(const Rect& box, const Camera* camera = nullptr) const;  // Edges count.
   bool HitTest(const Sphere& sphere, const Camera* camera = nullptr) const;
-  bool HitTest(const Bounds& bounds, const Camera* camera = nullptr) const;  // Depth plays no part; edges count.
+  bool HitTest(const Bounds& bounds, const Camera* camera = nullptr) const;  // Depth plays no part.
   Vector3 PositionsAtDepth(float depth, const Camera* camera = nullptr) const;
 
  private:

@@ -117,9 +117,9 @@ const TiTouch* TouchInputSystem::AnyTouch() const {
 }
 
 TiTouch* TouchInputSystem::FilterTouch(TouchList touches, const TouchReceiver& receiver, const TiTouch* ignoreTouch,
-                                       TiTouchState state, bool useUsedTouches) {
+                                       std::optional<TiTouchState> state, bool useUsedTouches) {
   for (TiTouch* touch : touches) {
-    if (touch->State != state || touch == ignoreTouch) continue;
+    if ((state && touch->State != state) || touch == ignoreTouch) continue;
     if ((useUsedTouches || IsOpenTo(*touch, receiver)) && receiver.Accepts(*touch)) return touch;
   }
   return nullptr;

@@ -76,12 +76,15 @@ class TouchInputSystem : public SubComponent {
   const TiTouch* AnyTouch() const;
 
   // The first touch that the receiver accepts and, unless `useUsedTouches`, nobody else has claimed.
+  static TiTouch* FilterTouch(TouchList touches, const TouchReceiver& receiver, bool useUsedTouches) {
+    return FilterTouch(touches, receiver, nullptr, std::nullopt, useUsedTouches);
+  }
   static TiTouch* FilterTouch(TouchList touches, const TouchReceiver& receiver, TiTouchState state,
                               bool useUsedTouches) {
     return FilterTouch(touches, receiver, nullptr, state, useUsedTouches);
   }
   static TiTouch* FilterTouch(TouchList touches, const TouchReceiver& receiver, const TiTouch* ignoreTouch,
-                              TiTouchState state, bool useUsedTouches);
+                              std::optional<TiTouchState> state, bool useUsedTouches);
   // Claims every unclaimed touch in that state that the receiver accepts.
   static void EatAdditionalTouches(TouchList touches, const TouchReceiver& receiver, TiTouchState state);
 

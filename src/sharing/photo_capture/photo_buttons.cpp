@@ -29,7 +29,9 @@ void GamePhotoButton::LateSetup() {
   restX_ = Slider().OriginalLocalPosition.x;
 }
 
-void GamePhotoButton::Shift(bool left) { Slider().OriginalLocalPosition.x = restX_ + (left ? ShiftOffsetX : 0); }
+void GamePhotoButton::Shift(bool left) {
+  Slider().OriginalLocalPosition.x = restX_ + (left ? Positioner.ShiftPastInventory(ShiftOffsetX) : 0);
+}
 
 void GamePhotoButton::PerformAction() {
   if (activeMode_ == Mode::TakePhoto) return PhotoModeController->OnCapture();

@@ -18,7 +18,7 @@ class SASource final : public Component {
 
   AudioSource& Source() const { return *source_; }
   int PlayID() const { return playId_; }
-  const SALoop* CurrentLoop() const { return currentLoop_; }
+
   bool IsDone() const;
 
  private:

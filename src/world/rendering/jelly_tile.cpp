@@ -110,9 +110,7 @@ void JellyTile::ChangeTopgrowth(const std::optional<Jelly>& next) {
   if (!topgrowth_) {
     if (!before) return;
     topgrowthMotion_ = {};
-    if (!next || painted) return;
-    disappearingTopgrowth_ = before;
-    topgrowthMotion_ = {.timing = Merging(TOPGROWTH_BLEND_DURATION), .toScale = kFlattened};
+    if (next && !painted) StartTopgrowthOutro(*before);
   } else if (before ? topgrowth_ != before || painted : currentFlag_ != APPEAR_AS_MOVED) {
     StartTopgrowthIntro();
   }
@@ -127,6 +125,15 @@ void JellyTile::StartTopgrowthIntro() {
     const float waitForSlide = painted ? BLEND_DURATION : 0;
     topgrowthMotion_ = {.timing = Merging(TOPGROWTH_BLEND_DURATION, waitForSlide), .fromScale = kFlattened};
   }
+}
+
+void JellyTile::StartTopgrowthOutro(const TopgrowthBlueprint& topgrowth) {
+  disappearingTopgrowth_ = &topgrowth;
+  topgrowthMotion_ = {.timing = Merging(TOPGROWTH_BLEND_DURATION), .toScale = kFlattened};
+}
+
+void JellyTile::StartTopgrowthPrepareForRemove() {
+  topgrowthMotion_ = {.timing = Preparing(), .toScale = Vector2(DOWNSCALE_FACTOR), .toOffset = kTopgrowthSinking};
 }
 
 void JellyTile::Remove(Vector2 position) {
@@ -165,8 +172,7 @@ void JellyTile::ChangeAtRest(const Jelly& next, Vector2 position) {
     FireParticles(before ? &JelliesParticleHub::DirectionalJellyReplace : &JelliesParticleHub::DirectionalJellyAppear,
                   position);
   } else if (!before && (currentFlag_ == APPEAR_AS_POPUP || currentFlag_ == APPEAR_AS_REAPPER)) {
-    StartBlend(Shape(next.Connections, Vector2(kPopupScale)), Shape(next.Connections), Merging(BLEND_DURATION),
-               kBackgroundSort);
+    StartReapperBlend();
     FireParticles(&JelliesParticleHub::PopupJelly, position);
   } else {
     StartArrivalBlend();
@@ -193,15 +199,25 @@ void JellyTile::StartDirectionBlend() {
              Merging(BLEND_DURATION), kBackgroundSort);
 }
 
+void JellyTile::StartReapperBlend() {
+  StartBlend(Shape(jelly_->Connections, Vector2(kPopupScale)), Shape(jelly_->Connections), Merging(BLEND_DURATION),
+             kBackgroundSort);
+}
+
 void JellyTile::CheckForPrepareBlends() {
   if (blendMesh_ && previousFlag_ == PREPARE_REMOVE) return;  // A shrink under way is not started again.
-  if (currentFlag_ == PREPARE_REMOVE_CONNECTION) {
-    StartBlend(Shape(jelly_->Connections), Shape(existingConnections_), Preparing());
-  } else if (currentFlag_ == PREPARE_REMOVE) {
-    StartBlend(Shape(jelly_->Connections), Shape(JellyConnection::Unconnected, Vector2(DOWNSCALE_FACTOR)), Preparing());
-    if (!topgrowth_) return;
-    topgrowthMotion_ = {.timing = Preparing(), .toScale = Vector2(DOWNSCALE_FACTOR), .toOffset = kTopgrowthSinking};
-  }
+  if (currentFlag_ == PREPARE_REMOVE_CONNECTION) StartPrepareRemoveConnectionBlend();
+  if (currentFlag_ == PREPARE_REMOVE) StartPrepareRemoveBlend();
+}
+
+void JellyTile::StartPrepareRemoveBlend() {
+  StartBlend(Shape(jelly_->Connections), Shape(JellyConnection::Unconnected, Vector2(DOWNSCALE_FACTOR)), Preparing());
+  if (topgrowth_) StartTopgrowthPrepareForRemove();
+}
+
+// The neighbours of a shrinking jelly let go of it.
+void JellyTile::StartPrepareRemoveConnectionBlend() {
+  StartBlend(Shape(jelly_->Connections), Shape(existingConnections_), Preparing());
 }
 
 void JellyTile::StartBlend(const BlendMeshInstance& from, const BlendMeshInstance& to, const Timing& timing, int sort) {

@@ -69,12 +69,17 @@ class JellyTile {
 
   void ChangeTopgrowth(const std::optional<Jelly>& next);
   void StartTopgrowthIntro();
+  void StartTopgrowthOutro(const TopgrowthBlueprint& topgrowth);
+  void StartTopgrowthPrepareForRemove();
   void Remove(Vector2 position);
   void ChangeWhileBlending(const Jelly& next, Vector2 position);
   void ChangeAtRest(const Jelly& next, Vector2 position);
   void StartArrivalBlend();
   void StartDirectionBlend();
+  void StartReapperBlend();
   void CheckForPrepareBlends();
+  void StartPrepareRemoveBlend();
+  void StartPrepareRemoveConnectionBlend();
   void StartBlend(const BlendMeshInstance& from, const BlendMeshInstance& to, const Timing& timing, int sort = 0);
   void StopBlend();
   void Show(const std::optional<Jelly>& jelly);

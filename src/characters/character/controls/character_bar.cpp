@@ -6,7 +6,6 @@
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
 #include "interface/gui/gui_manager.h"
-#include "interface/layout/gui_notch_positioner.h"
 #include "interface/touch/touch_gesture.h"
 #include "world/audio/jellies_audio_hub_game.h"
 #include "world/audio/simply_audio.h"
@@ -109,19 +108,21 @@ void CharacterBar::Tick() {
 
 void CharacterBar::SetActive(bool active) {
   active_ = active;
+  ActivateCharacterBarButtons(active);
+  ToggleButton->Slide.SetActive(!active, active ? 0 : kToggleReturnDelay);
+}
+
+// One after the other, in a new order every time.
+void CharacterBar::ActivateCharacterBarButtons(bool active) const {
   std::vector<CharacterBarButton*> waiting = BarButtons;
   for (float delay = 0; !waiting.empty(); delay += kStagger) {
     CharacterBarButton* next = Random::Pick(waiting);
     next->Slide.SetActive(active, delay);
     std::erase(waiting, next);
   }
-  ToggleButton->Slide.SetActive(!active, active ? 0 : kToggleReturnDelay);
 }
 
-void CharacterBar::Shift(bool left) {
-  targetOffset_.x =
-      left ? ShiftOffsetX + Jellies::GuiNotchPositioner().GetOffsetRight() * Positioner.moveScaleFactor : 0;
-}
+void CharacterBar::Shift(bool left) { targetOffset_.x = left ? Positioner.ShiftPastInventory(ShiftOffsetX) : 0; }
 
 void CharacterBar::SetHidden(bool hidden, bool animated) {
   targetOffset_.y = hidden ? HideOffsetY : 0;

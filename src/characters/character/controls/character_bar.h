@@ -77,6 +77,7 @@ class CharacterBar final : public MasterBehaviour {
   void Setup() override;
   void LateSetup() override;
   void Tick() override;
+  void ActivateCharacterBarButtons(bool active) const;
   Bounds BarButtonsBounds() const;
 
   bool active_ = false;

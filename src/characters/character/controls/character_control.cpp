@@ -21,7 +21,7 @@ const Camera& GuiCamera() { return Jellies::GuiManager().Camera(); }
 
 void CharacterControl::Setup() {
   touchReceiver_.emplace(TouchPriority::GUI, [shape = Object().Get<HitShape>()](const TiTouch& touch) {
-    return shape->Raycast(touch.ToRay(&GuiCamera())).has_value();
+    return touch.HitTest(*shape, &GuiCamera());
   });
   pan_ = touchReceiver_->AddGesture<PanGesture>([](const TiTouch& touch) { return touch.WorldPoint(&GuiCamera()); },
                                                 [this] { return Vector2(targetPosition_); });
@@ -43,16 +43,15 @@ void CharacterControl::ReleasePan() {
 void CharacterControl::Tick() {
   Object().SetPosition(Lerp(Object().Position(), targetPosition_, Time::Delta() * ButtonPose::kSlideRate));
 
-  if (pan_->PullPressed()) OnButtonDown();
-  if (pan_->PullReleased() || pan_->PullCancel()) {
-    OnButtonUp();
-  } else if (pan_->PullIsPanning()) {
-    OnButtonHeld(pan_->PullPanPositions(), pan_->TouchTime());
-  }
+  // Not by the gesture's flags: a cancel stays up for as long as touch is stopped, and would click in every frame.
+  const bool wasHeld = std::exchange(held_, pan_->PullIsPanning());
+  if (held_ && !wasHeld) OnButtonDown();
+  if (held_) OnButtonHeld(pan_->PullPanPositions(), pan_->TouchTime());
+  if (wasHeld && !held_) OnButtonUp();
 
   Object().SetRotation(Lerp(Object().Rotation(), targetRotation_, Time::Delta() * ButtonPose::kTurnRate));
-  PressedButton->SetActive(pan_->PullIsPanning());
-  NormalButton->SetActive(!pan_->PullIsPanning());
+  PressedButton->SetActive(held_);
+  NormalButton->SetActive(!held_);
 }
 
 void CharacterDirectionControl::PlaceTarget(float offset) {

@@ -46,6 +46,7 @@ class CharacterControl : public MasterBehaviour {
   virtual void OnButtonUp() = 0;
 
   bool active_ = false;
+  bool held_ = false;
   std::optional<TouchReceiver> touchReceiver_;
   std::shared_ptr<PanGesture> pan_;
 };

@@ -50,23 +50,27 @@ class BombVictimCollector final : public CollisionSystem::IColliderVisitor {
 }  // namespace
 
 void ExplosiveObject::OnTap() {
-  if (TriggerOnTap) Explode(tapFuseDuration_);
+  if (TriggerOnTap) Ignite(tapFuseDuration_);
 }
 
 void ExplosiveObject::MagicTrigger() {
   if (!TriggerOnMagic) return;
-  Explode(kMagicFuseDuration);
+  Ignite(kMagicFuseDuration);
   FireMagicEffect();
 }
 
-void ExplosiveObject::HandleExplosion() { Explode(kChainFuseDuration); }
+void ExplosiveObject::HandleExplosion() { Ignite(kChainFuseDuration); }
 
-void ExplosiveObject::Explode(float fuseDuration) {
+void ExplosiveObject::Light(Routine explosion) {
   if (exploding_) return;
   Locked = exploding_ = true;
   StopAllRoutines();
   PrepareDeleteAnimation(kSquashDuration);
-  StartRoutine(ExplodeCo(fuseDuration));
+  StartRoutine(std::move(explosion));
+}
+
+bool ExplosiveObject::IsInCurrentRealm() const {
+  return Jellies::CollisionSystem().ContainsObjectCollider(RootObject()->Collider());
 }
 
 Routine ExplosiveObject::FuseCo(float duration) {
@@ -94,33 +98,36 @@ void BombObject::Setup() {
   if (DevicePerformanceExtensions::IsLowEnd(Jellies::DevicePerformance())) fuse = nullptr;
 }
 
-Routine BombObject::ExplodeCo(float fuseDuration) {
-  co_await FuseCo(fuseDuration);
-  // Deleted, or out of sight, in the very frame that the fuse ran out.
-  if (RootObject()->CurrentView() != this) co_return;
+Routine BombObject::ExpoldeCo(float duration) {
+  co_await FuseCo(duration);
+  if (!IsInCurrentRealm()) co_return;
+
   Jellies::Particles().FireEffect(Jellies::Particles().BombExplotion, RootObject()->Center() + kForward * kEffectZ);
   // Gone first, or it would be its own victim.
   DeleteQuietly();
   Blast(RootObject()->Center() - RootObject()->Size() / 2.f);
 }
 
-Routine FireworkObject::ExplodeCo(float fuseDuration) {
-  co_await FuseCo(fuseDuration);
+Routine FireworkObject::ExplodeCo(float fuseDuration, float moveDuration) {
   const Vector3 rest = FireworkTransform->LocalPosition();
-  co_await MoveCo(rest);
-  const Vector2 burst = RocketTip(rest);
-  Jellies::Particles().FireEffect(Jellies::Particles().FireworkExplosion, {burst, kEffectZ});
-  Blast(GridUtils::PositionToGridPosition(burst));
+  co_await FuseCo(fuseDuration);
+  co_await MoveCo(rest, moveDuration);
+  if (IsInCurrentRealm()) PerformExplosion(RocketTip(rest));
   co_await RestoreCo(rest);
   Rearm();
 }
 
+void FireworkObject::PerformExplosion(Vector2 point) {
+  Jellies::Particles().FireEffect(Jellies::Particles().FireworkExplosion, {point, kEffectZ});
+  Blast(GridUtils::PositionToGridPosition(point));
+}
+
 Vector2 FireworkObject::RocketTip(const Vector3& rest) const { return FireworkTransform->Position() + rest; }
 
-Routine FireworkObject::MoveCo(Vector3 rest) {
-  for (const float start = Time::Now(); Time::Now() - start < MOVE_DURATION;) {
+Routine FireworkObject::MoveCo(Vector3 rest, float moveDuration) {
+  for (const float start = Time::Now(); Time::Now() - start < moveDuration;) {
     KeepFuseSounding();
-    const float t = (Time::Now() - start) / MOVE_DURATION;
+    const float t = (Time::Now() - start) / moveDuration;
     FireworkTransform->SetLocalPosition(rest + kUp * (UpwardsMovement * t * t * t) + Shake() * (1 - t));
     if (Jellies::CollisionSystem().HitTest(RocketTip(rest), CollisionLayerMask::CharacterLayerMask)) co_return;
     co_await NextFrame();

@@ -16,6 +16,9 @@ class ExplosiveObject : public JObjectView {
  protected:
   explicit ExplosiveObject(float tapFuseDuration) : tapFuseDuration_(tapFuseDuration) {}
 
+  // Starts the explosion's routine, unless one is running.
+  void Light(Routine explosion);
+
   // Shakes on the spot, with sparks.
   Routine FuseCo(float duration);
   void KeepFuseSounding();
@@ -23,13 +26,15 @@ class ExplosiveObject : public JObjectView {
   void Blast(Vector2 corner);
   void Rearm() { Locked = exploding_ = false; }
 
+  // A view lingers for a frame after its object is deleted or its realm is left, and must not blast what is there then.
+  bool IsInCurrentRealm() const;
+
  private:
   void OnTap() override;
   void MagicTrigger() override;
   void HandleExplosion() override;
 
-  void Explode(float fuseDuration);
-  virtual Routine ExplodeCo(float fuseDuration) = 0;
+  virtual void Ignite(float fuseDuration) = 0;
 
   float tapFuseDuration_;
   bool exploding_ = false;
@@ -41,9 +46,12 @@ class BombObject final : public ExplosiveObject {
  public:
   BombObject() : ExplosiveObject(2) {}
 
+  void Expolde(float duration) { Light(ExpoldeCo(duration)); }
+
  private:
   void Setup() override;
-  Routine ExplodeCo(float fuseDuration) override;
+  void Ignite(float fuseDuration) override { Expolde(fuseDuration); }
+  Routine ExpoldeCo(float duration);
 };
 
 // Sends up a rocket that bursts at its full height or at the first solid thing, and grows a new one.
@@ -54,11 +62,15 @@ class FireworkObject final : public ExplosiveObject {
 
   FireworkObject() : ExplosiveObject(1) {}
 
+  void Explode(float fuseDuration, float moveDuration) { Light(ExplodeCo(fuseDuration, moveDuration)); }
+
   SceneObject* FireworkTransform = nullptr;  // The rocket.
 
  private:
-  Routine ExplodeCo(float fuseDuration) override;
-  Routine MoveCo(Vector3 rest);
+  void Ignite(float fuseDuration) override { Explode(fuseDuration, MOVE_DURATION); }
+  Routine ExplodeCo(float fuseDuration, float moveDuration);
+  Routine MoveCo(Vector3 rest, float moveDuration);
+  void PerformExplosion(Vector2 point);
   Routine RestoreCo(Vector3 rest);
   Vector2 RocketTip(const Vector3& rest) const;
 };

@@ -40,7 +40,6 @@ void RadioObject::OnUserCreated() {
 
 void RadioObject::OnReleasedInWorld() {
   // It may have waited in the inventory since before the last change of realm.
-  Radios().RemoveRadio(*this);
   Radios().AddRadio(*this);
   RootObject()->State.ToggleOn = Radios().RadioOnScreenIsPlaying();
 }

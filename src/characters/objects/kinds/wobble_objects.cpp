@@ -57,7 +57,9 @@ void SteeringWheelObject::Pose(float /*strength*/) {
 
 void BedObject::Setup() { rest_ = BounceObject->LocalPosition(); }
 
-void BedObject::BounceTrigger() { bounceTime_ = Time::Now(); }
+void BedObject::Anim() { bounceTime_ = Time::Now(); }
+
+bool BedObject::IsStillBouncing() const { return bounceTime_ && Time::Now() - *bounceTime_ < BOUNCE_DURATION; }
 
 void BedObject::Tick() {
   JObjectView::Tick();
@@ -66,7 +68,7 @@ void BedObject::Tick() {
   const float sunk = BounceAnimCurve.Evaluate(t);
   BounceObject->SetLocalPosition(rest_ - kUp * sunk);
   Object().SetLocalScale({1, 1 - 0.75f * sunk, 1});
-  if (t == 1) bounceTime_.reset();
+  if (!IsStillBouncing()) bounceTime_.reset();
 }
 
 }  // namespace kelmo

@@ -80,7 +80,9 @@ class BedObject final : public JObjectView {
  public:
   static constexpr float BOUNCE_DURATION = 0.1f;
 
-  void BounceTrigger() override;
+  void Anim();
+  bool IsStillBouncing() const;
+  void BounceTrigger() override { Anim(); }
 
   SceneObject* BounceObject = nullptr;
   Curve BounceAnimCurve;  // How far it sinks. The bed keeps the last value, so that must be 0.

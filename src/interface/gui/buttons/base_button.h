@@ -31,7 +31,6 @@ class BaseButton : public MasterBehaviour {
   // The current scene's audio service; null, with an error, in a scene that has none.
   static SimplyAudio* GetAudio();
   int PressedSoundPlayId() const { return onButtonPressedSoundPlayId_; }
-  TouchReceiver& Receiver() { return *touchReceiver_; }
 
  private:
   bool IsUnder(const TiTouch& touch) const;

@@ -1,7 +1,6 @@
 #include "interface/gui/buttons/zoom_toggle_button.h"
 
 #include "engine/scene/time.h"
-#include "interface/layout/gui_notch_positioner.h"
 #include "world/audio/jellies_audio_hub_game.h"
 #include "world/audio/simply_audio.h"
 #include "world/camera/game_camera.h"
@@ -33,8 +32,7 @@ void ZoomToggleButton::PerformAction() {
 }
 
 void ZoomToggleButton::Shift(bool left) {
-  const float shift = ShiftOffsetX + Jellies::GuiNotchPositioner().GetOffsetRight() * Positioner.moveScaleFactor;
-  targetPosition_.x = originalPosition_.x + (left ? shift : 0);
+  targetPosition_.x = originalPosition_.x + (left ? Positioner.ShiftPastInventory(ShiftOffsetX) : 0);
 }
 
 void ZoomToggleButton::ShiftY(bool up) { targetPosition_.y = originalPosition_.y + (up ? ShiftOffsetY : 0); }

@@ -1,5 +1,6 @@
 #include "interface/gui/toolbar/gui_scroll_ball.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "interface/gui/gui_manager.h"
 #include "world/audio/jellies_audio_hub_game.h"
@@ -11,6 +12,7 @@ namespace kelmo {
 namespace {
 
 constexpr float kRollRate = 20;  // Radians a second for each unit a frame.
+constexpr float kHitSize = 1.2f;
 
 }  // namespace
 
@@ -33,16 +35,25 @@ std::shared_ptr<PanGesture> GuiScrollBall::CreatePanGesture() { return receiver_
 void GuiScrollBall::Tick() {
   if (!WorldInputSteered) {
     if (pendingPan_->PullPressed()) TakeNewFinger();
-    if (!pans_.empty() && pans_.back()->PullIsPanning())
-      Drag(*pans_.back());
+    if (HasActivePan() && GetActivePan().PullIsPanning())
+      Drag(GetActivePan());
     else
       Coast();
   }
   std::erase_if(pans_, [](const auto& pan) { return !pan->HasTouch(); });
 
-  activeOutline->SetActive(IsInUse());
-  inactiveOutline->SetActive(!IsInUse());
+  SetHighlighted(IsInUse());
   Roll();
+}
+
+void GuiScrollBall::SetHighlighted(bool highlighted) const {
+  activeOutline->SetActive(highlighted);
+  inactiveOutline->SetActive(!highlighted);
+}
+
+const Rect& GuiScrollBall::GetHitBounds() {
+  if (!bounds_) bounds_ = Rect::Around(TotalBounds(*ballTransform).Center(), Vector2(kHitSize));
+  return *bounds_;
 }
 
 void GuiScrollBall::TakeNewFinger() {
@@ -88,7 +99,10 @@ void GuiScrollBall::UpdateRotationSpeedWithWorldDiff(Vector2 diff) {
 void GuiScrollBall::SetScale(float scale) { Object().SetLocalScale(std::clamp(scale, 0.f, MaxScale)); }
 
 void GuiScrollBall::SetActive(bool active) {
-  if (!active) return;
+  if (active) ReleaseAllTouches();
+}
+
+void GuiScrollBall::ReleaseAllTouches() {
   for (const auto& pan : pans_) pan->Release();
   pans_.clear();
 }

@@ -28,7 +28,13 @@ class GuiScrollBall final : public MasterBehaviour {
   void SetScale(float scale);
   // Becoming active drops the fingers that were on it.
   void SetActive(bool active);
-  bool IsInUse() const { return !WorldInputSteered && !pans_.empty(); }
+  void ReleaseAllTouches();
+
+  bool HasActivePan() const { return !pans_.empty(); }
+  bool IsInUse() const { return !WorldInputSteered && HasActivePan(); }
+
+  // A square over the middle of the ball, where it was when this was first asked.
+  const Rect& GetHitBounds();
 
  private:
   void Init() override;
@@ -36,12 +42,15 @@ class GuiScrollBall final : public MasterBehaviour {
   void Tick() override;
 
   std::shared_ptr<PanGesture> CreatePanGesture();
+  const PanGesture& GetActivePan() const { return *pans_.back(); }
   void TakeNewFinger();
+  void SetHighlighted(bool highlighted) const;
   void Drag(const PanGesture& pan);
   void Coast();
   void Roll();
   bool IsSpinning() const;
 
+  std::optional<Rect> bounds_;
   Sphere sphere_;
   std::optional<TouchReceiver> receiver_;
   std::shared_ptr<PanGesture> pendingPan_;         // Waits for the next finger.

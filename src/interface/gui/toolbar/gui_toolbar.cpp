@@ -56,7 +56,7 @@ void GuiToolbar::SelectItem(GuiItem* next) {
 }
 
 void GuiToolbar::DeselectItem(const GuiItem* item) {
-  if (item == selectedItem_) DeselectItem();
+  if (IsItemSelected(item)) DeselectItem();
 }
 
 void GuiToolbar::DeselectWithCompletion(std::function<void()> completion) {

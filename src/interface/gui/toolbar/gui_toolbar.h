@@ -41,7 +41,10 @@ class GuiToolbar final : public MasterBehaviour {
   void SelectItem(GuiItem* next);
   void SelectDefaultItem() { SelectItem(DefualtItem); }
   void DeselectItem() { SelectItem(nullptr); }
-  void DeselectItem(const GuiItem* item);
+  void DeselectItem(const GuiItem* item);  // Only if it is the selected one.
+  void ItemDeselected(const GuiItem* item) { DeselectItem(item); }
+  void ToggleItemSelected(GuiItem* item) { SelectItem(IsItemSelected(item) ? nullptr : item); }
+  bool IsItemSelected(const GuiItem* item) const { return item == selectedItem_; }
   // Calls back when the selected item has put away what it had open.
   void DeselectWithCompletion(std::function<void()> completion);
   GuiItem* SelectedItem() const { return selectedItem_; }
