@@ -101,9 +101,19 @@ TEST_F(Sets, TheKeyboardHarnessPlaysARealFigure) {
   BuildCharacterFigure(object, "Qwill", harness.View, harness.AnimationPlayer);
   Root::SetUpNow(harness);
   Do("frames 2");
-  Game().PressKey(Key::H);
-  Do("frames 2");
-  EXPECT_TRUE(harness.AnimationPlayer.IsPlaying(Greet));
+  const struct {
+    std::vector<Key> keys;
+    CharacterAnimationSet::Id set;
+  } cases[] = {{{Key::H}, Greet},    {{Key::Left}, Walk}, {{Key::Right, Key::C}, Crawl},
+               {{Key::Space}, Idle}, {{Key::S}, Special}, {{Key::Up}, Jump},
+               {{Key::Down}, Fall}};
+  for (const auto& [keys, set] : cases) {
+    for (const bool down : {true, false}) {
+      for (const Key key : keys) Game().GetEngine().GetInput().PushKey(key, down);
+      Do("frames 2");
+      if (down) EXPECT_TRUE(harness.AnimationPlayer.IsPlaying(set)) << CharacterAnimationSet::kNames[set];
+    }
+  }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ Driver::Driver(const Options& options)
     : options_(options),
       clocks_{.step = 1.0 / kFramesPerSecond, .unixSeconds = std::time(nullptr), .localSecondOfDay = kTenPastTen},
       startSeconds_(clocks_.unixSeconds),
-      engine_({.screen = {options.size.x, options.size.y},
+      engine_({.screen = {.width = options.size.x, .height = options.size.y, .notch = options.notch},
                .folders = Folders::Under(options.data),
                .seed = options.seed,
                .start = clocks_}),

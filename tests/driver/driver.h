@@ -26,6 +26,7 @@ class Driver {
     bool record = false;
     bool handheld = true;
     bool mouse = false;  // A desktop, on which finger 9 is the right button and any other the left.
+    float notch = 0;     // Pixels lost at each side.
   };
 
   explicit Driver(const Options& options);

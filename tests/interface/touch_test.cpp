@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "interface/touch/pan_gesture.h"
+#include "interface/touch/touch_disablers.h"
 #include "interface/touch/touch_input_system.h"
 #include "support/play.h"
 
@@ -162,6 +163,62 @@ TEST_F(Touching, ARetiredGestureFinishesItsDragAndThenLeaves) {
   Do("down 0 px:100,20; frames 1");
   EXPECT_FALSE(pan->IsActive());
   EXPECT_EQ(receiver.GestureCount(), 0);
+}
+
+TEST_F(Touching, APinchEndsWithEitherFingerAndStartsAfreshWithANewOne) {
+  TouchReceiver receiver(TouchPriority::GUI, {});
+  const auto pinch = receiver.AddGesture<PinchGesture>();
+  Do("down 0 px:100,20; down 1 px:200,20; frames 1; move 1 px:260,20");
+  EXPECT_EQ(pinch->PullZoom(), 60);
+  Do("up 0; frames 1");
+  EXPECT_TRUE(pinch->PullRelease());
+  Do("down 2 px:300,20; frames 1");
+  EXPECT_TRUE(pinch->PullPressed());
+  EXPECT_EQ(pinch->PullDistance(), 40);
+  EXPECT_EQ(pinch->PullZoom(), 0);
+}
+
+TEST_F(Touching, APanelStopsTouchWhileItIsUpOrUnderThePointer) {
+  TouchReceiver receiver(TouchPriority::GUI, {});
+  const auto pan = receiver.AddGesture<PanGesture>();
+  const auto takesAPress = [&] {
+    Do("frames 2; down 0 px:20,20; frames 1");
+    const bool taken = pan->HasTouch();
+    Do("up 0; frames 1");
+    return taken;
+  };
+
+  SceneObject& dialog = SceneObject::Create("Dialog");
+  dialog.Add<DisableTouchSystemOnActivate>();
+  EXPECT_FALSE(takesAPress());
+  dialog.SetActive(false);
+  EXPECT_TRUE(takesAPress());
+
+  auto& panel = SceneObject::Create("Panel").Add<UITouchDisabler>();
+  panel.OnPointerEnter();
+  EXPECT_FALSE(takesAPress());
+  panel.Object().Destroy();
+  EXPECT_TRUE(takesAPress()) << "a panel that goes from under the pointer gives touch back";
+}
+
+TEST_F(Touching, LeavingTheScriptedModeCancelsItsDragsStartedOrNot) {
+  TouchReceiver receiver(TouchPriority::GUI, {});
+  const auto pan = receiver.AddGesture<PanGesture>();
+  const Curve even{{0, 0}, {1, 1}};
+  System().EnterFakeTouchMode();
+  Do("frames 2");
+  for (const float delay : {0.f, 0.f, 0.5f})
+    System().AddFakeTouch({{20, 20}, {90, 20}, even, even, Time::Now() + delay, 2});
+  Do("frames 3");
+  ASSERT_TRUE(pan->HasTouch());
+  System().ExitFakeTouchMode();
+  EXPECT_TRUE(pan->PullCancel());
+
+  Do("frames 3");
+  System().EnterFakeTouchMode();
+  Do("wait 1");
+  EXPECT_FALSE(pan->HasTouch() || System().HasTouches());
+  EXPECT_THAT(State().log, testing::IsEmpty());
 }
 
 TEST_F(Touching, AScriptedDragShutsOutRealFingersAndEndsOnTime) {

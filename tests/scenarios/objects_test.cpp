@@ -2,6 +2,7 @@
 
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jobject_view.h"
+#include "characters/objects/kinds/explosives.h"
 #include "characters/objects/kinds/wobble_objects.h"
 #include "characters/objects/moving_platform.h"
 #include "content/objects/object_blueprints.h"
@@ -12,6 +13,7 @@
 #include "interface/inventory/inventory_manager.h"
 #include "support/character_play.h"
 #include "world/audio/music_manager.h"
+#include "world/camera/fade_quad.h"
 #include "world/jelly/magic_manager.h"
 #include "world/model/realm.h"
 #include "world/rendering/render_layer.h"
@@ -180,6 +182,55 @@ TEST_F(Objects, AFireworkBurstsAtACeilingAndCanBeLitAgain) {
   Do("tap cell:44,0; wait 2.6");
   EXPECT_FALSE(At(45, 6));
   EXPECT_THAT(OnTheLawn(), ElementsAre(Fireworks));
+}
+
+TEST_F(Objects, MagicLightsBombsAndFireworksButOpensNoDoor) {
+  for (const float x : {41.f, 42.f, 43.f, 44.f, 45.f, 46.f, 47.f, 48.f, 49.f}) Paint(JellyType::Magic, x, -1);
+  Place(Door, 41, 0);
+  Place(Bomb, 45, 0);
+  Place(Fireworks, 49, 0);
+  Paint(JellyType::Red, 49, 3);
+  Do("wait 0.5");
+  Jellies::MagicManager().StartMagic({45, -1});
+  Do("wait 1.2");
+  EXPECT_THAT(OnTheLawn(), ElementsAre(Door, Fireworks)) << "magic burns quicker than a tap";
+  Do("wait 2.5");
+  EXPECT_FALSE(At(49, 3));
+  EXPECT_EQ(State().realm, World::OutdoorRealmId);
+}
+
+TEST_F(Objects, AFuseThatRunsOutAsTheRealmChangesBlastsNothingInTheOtherOne) {
+  // One for each of the frames around the change.
+  for (int frame = -3; frame < 3; ++frame) {
+    const auto firework = Place(Fireworks, static_cast<float>(46 + 2 * frame), 2);
+    const float fuse = FadeQuad::Instance()->FadeOutDuration() + static_cast<float>(frame) / 60;
+    static_cast<FireworkObject*>(firework->CurrentView())->Explode(fuse, 1);
+  }
+  Jellies::Instance()->SwitchRealm();
+  Do("wait 3");
+  ASSERT_EQ(State().realm, World::InsideRealmId);
+  for (int x = 40; x < 52; ++x) EXPECT_TRUE(At(static_cast<float>(x), 2)) << x;
+}
+
+TEST_F(Objects, ATapOnADoorLooksInsideAndBackComesOutOnceHoweverOftenItIsPressed) {
+  Place(Door, 43, 0);
+  Do("wait 0.5; tap cell:43,0; wait 0.3; key escape; wait 3");
+  EXPECT_EQ(State().realm, World::InsideRealmId) << "back is not heard on the way in";
+  EXPECT_THAT(State().characters, IsEmpty());
+
+  Do("key escape; wait 0.2; key escape; wait 0.2; key escape; wait 3");
+  const GameReport state = State();
+  EXPECT_EQ(state.scene, "Game");
+  EXPECT_EQ(state.realm, World::OutdoorRealmId);
+  EXPECT_NEAR(state.camera->halfWidth, 7, 0.05f);
+}
+
+TEST_F(Objects, OneThatHasNoViewIsSimplyDeletedByABlast) {
+  Place(Bomb, 42, 0);
+  Place(Bomb, 43, 0)->UnloadView();
+  Do("wait 0.5; tap cell:42,0; wait 3");
+  EXPECT_THAT(OnTheLawn(), IsEmpty());
+  EXPECT_TRUE(At(44, -1));
 }
 
 TEST_F(Objects, RadiosInViewPlayTogetherAndSwitchTheMusic) {

@@ -122,6 +122,22 @@ TEST_F(Listening, TwentySoundsAtOnceDoNotClipAndThoseThatAskAreLeftToFinish) {
   EXPECT_LE(Hear("wait 0.2"), kSilence);
 }
 
+TEST_F(Listening, ADelayedEffectWaitsAndCanBeCalledOffMeanwhile) {
+  SAEffect late = *Jellies::Sounds().DoorOpens;
+  late.Delay = 0.2f;
+  SimplyAudio& audio = Jellies::Audio();
+  const int kept = audio.PlayEffect(&late)->PlayID();
+  const int calledOff = audio.PlayEffect(&late)->PlayID();
+  audio.PlayEffect(&late, Vector3(1));
+  audio.StopEffectByPlayId(calledOff);
+  Do("wait 0.15");
+  EXPECT_FALSE(audio.IsEffectPlaying(kept));
+  Do("wait 0.1");
+  EXPECT_TRUE(audio.IsEffectPlaying(kept));
+  EXPECT_FALSE(audio.IsEffectPlaying(calledOff));
+  EXPECT_TRUE(audio.IsEffectPlaying(calledOff + 1)) << "the one with a place has only now taken its voice";
+}
+
 TEST_F(Listening, ALoopSoundsForAsLongAsItIsAskedFor) {
   TurnMusicOff();
   const auto ask = [](SASource* held) { return Jellies::Audio().PlayLoop(Jellies::Sounds().MagicJellyLoop, held); };
