@@ -42,9 +42,14 @@ TTF_Font* OpenFont(std::string_view face, int size) {
   static auto& fonts = *new std::map<std::pair<std::string_view, int>, TTF_Font*>;
   TTF_Font*& font = fonts[{face, size}];
   if (font) return font;
-  const std::filesystem::path path = Assets::Root() / "fonts" / face;
-  if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(path.c_str(), size);
-  if (!font) throw AssetError(fmt::format("The font {} cannot be opened.", path.native()));
+  // Read from memory: a page may use hundreds of sizes, and each would keep a file open.
+  static auto& files = *new std::map<std::string_view, Bytes>;
+  Bytes& file = files[face];
+  if (file.empty()) file = Assets::Read(fmt::format("fonts/{}", face));
+  if (TTF_WasInit() || TTF_Init() == 0) {
+    font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
+  }
+  if (!font) throw AssetError(fmt::format("The font {} cannot be opened.", face));
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
   return font;
 }

@@ -10,8 +10,6 @@
 namespace kelmo {
 namespace {
 
-// Layout recurses into every tag that is left open.
-constexpr int kMostTags = 3000;
 constexpr int kTallestPage = 8000;
 constexpr int kLargestFont = 200;
 
@@ -175,11 +173,6 @@ class HtmlPage::Painter final : public litehtml::document_container {
   litehtml::context context_;
   litehtml::document::ptr document_;  // Last, as it calls back while it is destroyed.
 };
-
-bool HtmlPage::IsManageable(std::string_view html) {
-  constexpr size_t kLongestPage = 200'000;
-  return html.size() <= kLongestPage && std::ranges::count(html, '<') <= kMostTags;
-}
 
 HtmlPage::HtmlPage(const std::string& html, int width, int fontSize, Pictures& pictures)
     : painter_(std::make_unique<Painter>(html, width, fontSize, pictures)) {}

@@ -15,9 +15,6 @@ class HtmlPage {
   // By the "src" that the page names them with.
   using Pictures = std::map<std::string, std::optional<Image>>;
 
-  // Whether it is small enough to lay out safely.
-  static bool IsManageable(std::string_view html);
-
   // `fontSize` is the page's 1em, in pixels. Pictures that it names and that are not given are added, empty.
   HtmlPage(const std::string& html, int width, int fontSize, Pictures& pictures);
   ~HtmlPage();

@@ -6,6 +6,7 @@
 #include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/download.h"
+#include "platform/desktop/rehearsal.h"
 
 namespace kelmo {
 namespace {
@@ -14,6 +15,7 @@ constexpr std::string_view kGameScheme = "vimokelmo://";
 constexpr float kPageWidth = 10.8f;  // Clear of the close button.
 constexpr float kFontSize = 0.27f;
 constexpr size_t kMostPictures = 12;
+constexpr size_t kMostPicturePixels = 4 << 20;  // The picture that passes this is the last.
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -50,26 +52,43 @@ void PageScreen::Navigate(std::string address) {
 Routine PageScreen::Load() {
   std::optional<Bytes> file;
   co_await Download(address_, file);
-  failed_ = !file || !HtmlPage::IsManageable(AsText(*file));
-  std::string html = failed_ ? fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"])
-                             : std::string(AsText(*file));
+  std::string html(file ? AsText(*file) : "");
   if (!IsWebAddress(address_)) FillInFolders(html);
-
-  // The words at once, and again with the pictures when they have come.
   page_.reset();
   pictures_.clear();
-  LayOut(html);
+
+  // The words at once, and again with the pictures when they have come.
+  bool shown = false;
+  if (file) co_await ShowIfSafe(html, shown);
+  failed_ = !shown;
+  if (failed_) Show(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"]));
   if (pictures_.empty()) co_return;
-  for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
-    co_await DownloadImage(Resolve(source), picture);
-  }
-  LayOut(html);
+  co_await DownloadPictures();
+  co_await ShowIfSafe(html, shown);
 }
 
-void PageScreen::LayOut(const std::string& html) {
+Routine PageScreen::DownloadPictures() {
+  size_t pixels = 0;
+  for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
+    co_await DownloadImage(Resolve(source), picture);
+    if (picture && (pixels += picture->Pixels().size()) > kMostPicturePixels) break;
+  }
+}
+
+// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell.
+Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
+  shown = !IsWebAddress(address_);
+  if (!shown) co_await Rehearse([&] { LayOut(html); }, shown);
+  if (shown) Show(html);
+}
+
+Image PageScreen::LayOut(const std::string& html) {
   const auto pixels = [](float units) { return RoundToInt(units * PixelsPerUnit()); };
-  page_.emplace(html, pixels(kPageWidth) / 2 * 2, pixels(kFontSize), pictures_);
-  const auto texture = std::make_shared<Texture>(page_->Draw(kPaper), TextureOptions{.premultiply = false});
+  return page_.emplace(html, pixels(kPageWidth) / 2 * 2, pixels(kFontSize), pictures_).Draw(kPaper);
+}
+
+void PageScreen::Show(const std::string& html) {
+  const auto texture = std::make_shared<Texture>(LayOut(html), TextureOptions{.premultiply = false});
   const Vector2 size = texture->Size() / PixelsPerUnit();
 
   auto quad = std::make_shared<Mesh>();

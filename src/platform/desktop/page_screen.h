@@ -14,6 +14,7 @@ class PageScreen final : public DeviceScreen {
       : address_(std::move(address)), style_(style), phrases_(language) {}
 
   std::string_view Kind() const override { return "page"; }
+  bool HasFailed() const { return failed_; }
 
  private:
   void OnWake() override;
@@ -22,7 +23,10 @@ class PageScreen final : public DeviceScreen {
 
   void Navigate(std::string address);
   Routine Load();
-  void LayOut(const std::string& html);
+  Routine DownloadPictures();
+  Routine ShowIfSafe(const std::string& html, bool& shown);
+  Image LayOut(const std::string& html);
+  void Show(const std::string& html);
   std::string Resolve(const std::string& link) const;
 
   std::string address_;
