@@ -2,13 +2,21 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "engine/io/config.h"
 
 namespace kelmo {
 namespace {
 
 constexpr long kMostRedirects = 5;
+constexpr size_t kMostHeaders = 100;  // Finding each one walks them all.
 constexpr double kDefaultTimeOut = 20;
+
+// Never 0, which would be for ever.
+long TimeOutMilliseconds() {
+  return static_cast<long>(1000 * std::clamp(Config::GetNumber("http_timeout_seconds", kDefaultTimeOut), 0.01, 3600.));
+}
 
 }  // namespace
 
@@ -35,6 +43,7 @@ struct HttpRequest::Transfer {
     if (result != CURLE_OK) response.error = curl_easy_strerror(result);
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
       response.headers.emplace_back(header->name, header->value);
+      if (response.headers.size() == kMostHeaders) break;
     }
   }
 
@@ -63,7 +72,7 @@ HttpRequest::HttpRequest(const std::string& address, size_t mostBytes)
   set(CURLOPT_FOLLOWLOCATION, 1L);
   set(CURLOPT_MAXREDIRS, kMostRedirects);
   set(CURLOPT_FAILONERROR, 1L);
-  set(CURLOPT_TIMEOUT_MS, static_cast<long>(1000 * Config::GetNumber("http_timeout_seconds", kDefaultTimeOut)));
+  set(CURLOPT_TIMEOUT_MS, TimeOutMilliseconds());
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_QUICK_EXIT, 1L);  // Or abandoning it would wait for a slow name server.
   set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);

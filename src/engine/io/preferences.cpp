@@ -26,8 +26,12 @@ void Set(std::string_view key, Json value) {
 }  // namespace
 
 void Load() {
-  values = Json::parse(ReadFile(FilePath(), kLargestFile).value_or(Bytes()), nullptr, false);
-  if (!values.is_object()) values = Json::object();
+  const Json stored = Json::parse(ReadFile(FilePath(), kLargestFile).value_or(Bytes()), nullptr, false);
+  values = Json::object();
+  // A preference is a number or a text. Writing anything nested back would recurse as deep as the file likes.
+  for (auto entry = stored.begin(); stored.is_object() && entry != stored.end(); ++entry) {
+    if (entry->is_primitive()) values[entry.key()] = *entry;
+  }
   changed = false;
 }
 

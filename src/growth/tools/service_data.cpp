@@ -8,12 +8,16 @@ namespace kelmo::VimoGrowTool {
 namespace {
 
 constexpr std::string_view kAssetsPlaceholder = "%streamingAssetsPath%";
+constexpr size_t kLongestAddress = 8000;
 
 Dictionary Parse(std::string_view json) {
   // Copying or comparing a value walks it recursively.
   constexpr int kDeepest = 16;
-  return Dictionary::parse(json, [](int depth, auto /*event*/, const Dictionary& /*parsed*/) {
+  // Reading a list or an object takes time by the square of its length.
+  constexpr int kMostParts = 10'000;
+  return Dictionary::parse(json, [parts = 0](int depth, auto /*event*/, const Dictionary& /*parsed*/) mutable {
     if (depth > kDeepest) throw std::runtime_error("it is nested too deeply");
+    if (++parts > kMostParts) throw std::runtime_error("it is too long");
     return true;
   });
 }
@@ -30,6 +34,7 @@ std::optional<std::string> TextAt(const Dictionary& record, const char* key) {
 // The server says what the tile shows and opens, so it is held to the web and to the game's own assets.
 std::string AddressAt(const Dictionary& record, const char* key) {
   auto address = record.at(key).get<std::string>();
+  if (address.size() > kLongestAddress) throw std::runtime_error(std::string(key) + " is too long");
   const std::string& assets = Assets::Root().native();
   for (size_t at = 0; (at = address.find(kAssetsPlaceholder, at)) != std::string::npos; at += assets.size()) {
     address.replace(at, kAssetsPlaceholder.size(), assets);
