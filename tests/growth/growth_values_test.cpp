@@ -4,6 +4,7 @@
 #include "growth/test_kit/test_kit.h"
 #include "growth/tools/android_settings.h"
 #include "growth/tools/dictionary.h"
+#include "growth/tools/native.h"
 #include "support/play.h"
 
 namespace kelmo {
@@ -44,6 +45,28 @@ TEST(GrowthTexts, FollowTheirRules) {
   for (const auto& [text, isVersion] : {std::pair{"1.2", true}, {"1.2.3-beta", true}, {"1", false}, {"01.2", false}}) {
     EXPECT_EQ(VimoPlatform::ProductInfo::CheckVersion(text), isVersion) << text;
   }
+}
+
+TEST(Native, KnowsTheShopsByName) {
+  struct Bought final : DeviceInfo {
+    DeviceFacts Facts() const override { return {.storeName = store}; }
+    std::string GetInstalledAppsWithPackageNames(const std::string& apps) const override { return apps; }
+    std::string store;
+  } device;
+  for (const auto& [store, name] :
+       {std::pair{"com.amazon.venezia", "Amazon"}, {"com.android.vending", "GooglePlay"}, {"other", "other"}}) {
+    device.store = store;
+    EXPECT_EQ(VimoGrowTool::Native::AppStoreName(), name);
+  }
+  EXPECT_GT(VimoGrowTool::Native::EngineVersion(), 0);
+}
+
+TEST_F(Play, ATestRunnerNeverStaysInTheScene) {
+  OpenEmptyStage();
+  const Handle<SceneObject> object = &SceneObject::Create("Runner");
+  object->Add<VimoTestKit::TestRunner>();
+  Do("frames 1");
+  EXPECT_FALSE(object);
 }
 
 TEST_F(Play, ALimitedObjectShowsOnItsFirstStartsOnly) {

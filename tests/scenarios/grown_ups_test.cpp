@@ -3,9 +3,14 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "growth/online/game_analytics.h"
 #include "growth/parental_gate/parental_lock.h"
 #include "growth/platform/product_info.h"
+#include "growth/tools/analytics.h"
+#include "growth/tools/controller.h"
 #include "growth/tools/facade.h"
+#include "growth/tools/native.h"
+#include "growth/tools/service.h"
 #include "support/grown_ups_play.h"
 
 namespace kelmo {
@@ -129,6 +134,69 @@ TEST_F(GrownUps, AProductThatIsMissingOrBareSwitchesThingsOff) {
     EXPECT_EQ(Look().cover, std::nullopt);
     EXPECT_THAT(Events(), IsEmpty());
   }
+}
+
+TEST_F(GrownUps, WithNoHostTheServiceEndsInErrorAtOnce) {
+  OpenEmptyStage();
+  int errors = 0;
+  VimoGrowTool::Controller& tools = *VimoGrowTool::Controller::Instance();
+  tools.Service().OnError.Subscribe(tools, [&] { ++errors; });
+  Facade::OnApplicationStart();
+  EXPECT_EQ(tools.Service().State(), VimoGrowTool::ServiceState::Error);
+  EXPECT_EQ(errors, 1);
+}
+
+TEST_F(GrownUps, DamagedPreferencesKeepWhatCanBeRead) {
+  const std::string nest = std::string(30'000, '[') + std::string(30'000, ']');
+  ASSERT_TRUE(ReplaceFile(Data() / "preferences.json",
+                          AsBytes(R"({"numberOfLaunches":9,"parents_enabled":"no","a":)" + nest + "}")));
+  OpenStartScreen();
+  EXPECT_THAT(Events(), ElementsAre(R"(App Started {"count":10})"));
+  EXPECT_EQ(Driver::Find("ParentsTile").size(), 1);
+}
+
+TEST_F(GrownUps, TheScreensThatPassNoGateOpenAndTheDeviceIsHeard) {
+  OpenEmptyStage();
+  CrossPromo::Show();
+  Facade::ShowSettings();
+  EXPECT_EQ(Look().cover, "settings");
+  Facade::OpenParentalLockedWebView(Facade::ProductInfo()->ParentsUrl);
+  Do("frames 2");
+  EXPECT_TRUE(Facade::IsModalOpen());
+  Facade::PlayMovie({.path = "VimoKelmo_Low.mp4", .closeButton = true, .closeOnTouch = false, .closeOnFinish = false});
+  Do("wait 5; tap px:100,600");
+  EXPECT_TRUE(Facade::isVideoVisible() && !Facade::IsModalOpen());
+  Do("tap @CloseButton; frames 2");
+  EXPECT_EQ(Driver::Find("SettingsTile").size(), 1);
+  CrossPromo::Hide();
+
+  std::string deferred;
+  Facade::Events().DeferOpenWebView.Subscribe(*VimoGrowTool::Controller::Instance(),
+                                              [&](std::string_view url) { deferred = url; });
+  Do("message VimoGrowTool OnParentsDeferred elsewhere; frames 1");
+  EXPECT_EQ(deferred, Facade::ProductInfo()->ParentsUrl);
+  EXPECT_THAT(Driver::Find("SettingsTile"), IsEmpty());
+  Do("message VimoGrowTool InvokeOnCloseButtonClicked; frames 1");
+  EXPECT_TRUE(Game().GetEngine().IsQuitRequested());
+}
+
+TEST_F(GrownUps, AttributionIsLoggedAtOnceAndTheIdWithTheFirstEvent) {
+  using VimoGrowTool::Native;
+  OpenEmptyStage();
+  Facade::TrackAdjustEvent("opened");
+  Facade::TrackAdjustPurchaseEvent("bought", 1.5, "SEK");
+  EXPECT_EQ(AsText(*ReadFile(Data() / "events.log")), "attribution: opened\npurchase: bought 1.5 SEK\n");
+  EXPECT_EQ(Native::MixpanelId(), "");
+
+  Native::EnableDebugMode();
+  testing::internal::CaptureStderr();
+  Facade::TrackEvent("Waved", true);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("event: [In App]-Waved"));
+  Native::DisableDebugMode();
+  EXPECT_FALSE(Native::IsDebuggingEnabled());
+  EXPECT_EQ(Native::MixpanelId(), Facade::DeviceText("VendorId"));
+  EXPECT_EQ(VimoGrowTool::Analytics::MixpanelToken(), VimoPlatform::MixpanelConstants::TokenRelease());
+  EXPECT_TRUE(Facade::GetRemoteConfigs().empty());
 }
 
 TEST_F(GrownUps, TheEventLogStaysSmallAndHoldsNoToken) {

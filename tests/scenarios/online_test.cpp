@@ -10,7 +10,9 @@
 #include "growth/online/connection_manager.h"
 #include "growth/online/my_kelmo_button.h"
 #include "growth/tools/controller.h"
+#include "growth/tools/facade.h"
 #include "growth/tools/service.h"
+#include "platform/desktop/page_screen.h"
 #include "support/grown_ups_play.h"
 #include "support/web_server.h"
 
@@ -23,6 +25,8 @@ using enum Answer::Manner;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using VimoGrowTool::ServiceState;
+namespace Facade = VimoGrowTool::Facade;
 
 const std::string kApps = R"([{"bundle_id":"b","name":"Boats","installed":true,"url_scheme":"b","company_name":"c"}])";
 
@@ -128,6 +132,41 @@ TEST_F(Online, APromotionIsAskedForShownAndOpened) {
                           "X-Promo - Clicks Home Screen Icon"));
 }
 
+TEST_F(Online, APromotionIsShownAgainWhileFreshAndAskedForAgainOnceStale) {
+  server_.Serve("/api/appList", {kApps});
+  server_.Serve("/api/titleTile", {R"({"image_url":"%streamingAssetsPath%/photos/tutorial.png","page_url":""})"});
+  LoadPromotion();
+  Await([] { return !Driver::Find("PromoTile").empty(); });
+  EXPECT_TRUE(Facade::IsAppInstalled("b"));
+  EXPECT_FALSE(Facade::IsAppInstalled("B"));
+
+  for (const auto& [seconds, state] : {std::pair{100, ServiceState::Complete}, {21, ServiceState::Loading}}) {
+    Facade::HideGUI(false);
+    Do(fmt::format("wait {}", seconds));
+    Facade::ShowGUI(false, false);
+    EXPECT_EQ(Service().State(), state);
+    Await([] { return !Driver::Find("PromoTile").empty(); });
+  }
+}
+
+TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn) {
+  const auto repeated = [](std::string_view text, int times) {
+    return fmt::to_string(fmt::join(std::vector(times, text), ""));
+  };
+  OpenEmptyStage();
+  for (const auto& [html, fails] : {std::pair<std::string, bool>{"<h1>Boats</h1>", false},
+                                    {"<table><tr><td colspan=2000000000>x", true},
+                                    {repeated("<table><tr><td>x ", 60), true},
+                                    {repeated("<b>", 300'000), true}}) {
+    server_.Serve("/page", {html});
+    Facade::OpenWebView(server_.Address("/page"));
+    Do("frames 1");
+    Await([] { return Scenes::Find("Sheet")->Get<MeshRenderer>()->WorldBounds().Size().x > 1; });
+    EXPECT_EQ(Scenes::All().GetInChildren<PageScreen>()->HasFailed(), fails) << html.substr(0, 40);
+    Do("key escape; frames 2");
+  }
+}
+
 TEST_F(Online, NoBadAnswerOfThePromotionServiceShowsATile) {
   const auto expectError = [this](const char* path, const Answer& answer, const char* words) {
     server_.Serve(path, answer);
@@ -138,6 +177,9 @@ TEST_F(Online, NoBadAnswerOfThePromotionServiceShowsATile) {
   };
   for (const Answer& answer : kBadAnswers)
     expectError("/api/appList", answer, "Could not (download|parse) config data");
+  std::string crowd = "[{}";
+  while (crowd.size() < 1'000'000) crowd += ",{}";
+  expectError("/api/appList", {crowd + "]"}, "Could not parse config data: it is too long");
   expectError("/api/appList", {"[null]"}, "Could not parse config data");
 
   server_.Serve("/api/appList", {kApps});
@@ -241,6 +283,9 @@ TEST_F(Online, OddLinksAreIgnoredAndClosingGoesBackToTheCamera) {
   }
   Do("frames 1; key escape");
   Await([] { return Scenes::ActiveName() == "Game"; });
+  // Nobody listens any more.
+  Scenes::PostMessage("VimoGrowTool", "OnWebViewCustomLink", link);
+  Scenes::PostMessage("VimoGrowTool", "InvokeOnWebViewDidDisappear");
   Do("wait 1");
   EXPECT_THAT(Events(), ElementsAre(HasSubstr(R"({"Successfully":"No","Type":"World"})")));
   EXPECT_EQ(Look().world, 5);

@@ -1,5 +1,6 @@
 #include "growth/online/my_kelmo_button.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "framework/persistence/game_state.h"
 #include "growth/online/connection_manager.h"
 #include "sharing/menus/world_select.h"
@@ -17,7 +18,7 @@ void MyKelmoButton::Init() {
 
 void MyKelmoButton::Setup() {
   BaseButton::Setup();
-  Object().SetActive(IsMyKelmoEnabled());
+  Object().SetActive(ShouldExist());
 }
 
 void MyKelmoButton::LateSetup() {
@@ -32,6 +33,10 @@ void MyKelmoButton::Tick() {
 void MyKelmoButton::SetHidden(bool hidden, bool /*animated*/) {
   shouldShow_ = !hidden;
   UpdateHiddenBasedOnConnection();
+}
+
+void MyKelmoButton::UpdateButtonState() const {
+  if (ButtonMesh) ButtonMesh->SetMaterial(buttonIsActive ? ActiveButtonMaterial : InactiveButtonMaterial);
 }
 
 void MyKelmoButton::UpdateHiddenBasedOnConnection() {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -56,6 +58,19 @@ std::string Native::AnalyticsName() {
   const ProductInfo* product = LookUpProduct();
   const bool isNamed = product && product->AnalyticsName.find_first_not_of(" \t\r\n") != std::string::npos;
   return isNamed ? product->AnalyticsName : Facts().displayName;
+}
+
+std::string Native::AppStoreName() {
+  const std::string store = Facts().storeName;
+  if (store == "com.amazon.venezia") return "Amazon";
+  return store == "com.android.vending" ? kActivePlatformName : store;
+}
+
+float Native::EngineVersion() {
+  const std::string_view digits = std::string_view(KELMO_VERSION).substr(0, 3);
+  float version = -1;
+  std::from_chars(digits.begin(), digits.end(), version);
+  return version;
 }
 
 std::string Native::Locale() {
@@ -156,6 +171,8 @@ void Native::TrackEvent(const std::string& name, const Dictionary& properties) {
   Call(&AnalyticsManager::TrackEventWithProperties, name, ToJson(properties));
 }
 
+std::string Native::MixpanelId() { return Call(&AnalyticsManager::GetDistinctId); }
+
 void Native::SetMixpanelId(const std::string& id) { Call(&AnalyticsManager::SetDistinctId, id); }
 
 void Native::SetMixpanelProperties(const Dictionary& properties) {
@@ -176,5 +193,9 @@ Dictionary Native::GetRemoteConfigs() {
   const Dictionary configs = Dictionary::parse(Call(&AnalyticsManager::GetRemoteConfigs), nullptr, false);
   return configs.is_object() ? configs : Dictionary::object();
 }
+
+void Native::EnableDebugMode() { Call(&AnalyticsManager::SetDebugging, true); }
+void Native::DisableDebugMode() { Call(&AnalyticsManager::SetDebugging, false); }
+bool Native::IsDebuggingEnabled() { return Call(&AnalyticsManager::IsDebuggingEnabled); }
 
 }  // namespace kelmo::VimoGrowTool

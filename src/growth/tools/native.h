@@ -17,6 +17,8 @@ class Native final : public Component {
   static DeviceFacts Facts();
   static const VimoPlatform::ProductInfo* LookUpProduct();
   static std::string AnalyticsName();
+  static std::string AppStoreName();
+  static float EngineVersion();  // Such as 1.2; -1 if the version does not begin so.
   static std::string Locale();
   static const char* InternetConnectionType();
   static const char* ScreenOrientation();
@@ -43,12 +45,17 @@ class Native final : public Component {
   static void HidePromoTile();
 
   static void TrackEvent(const std::string& name, const Dictionary& properties);
+  static std::string MixpanelId();
   static void SetMixpanelId(const std::string& id);
   static void SetMixpanelProperties(const Dictionary& properties);
   static void AdjustEvent(const std::string& token);
   static void AdjustPurchaseEvent(const std::string& token, double revenue, const std::string& currency);
   static void SendDetailsToCrashLytics(const std::string& text);
   static Dictionary GetRemoteConfigs();
+
+  static void EnableDebugMode();
+  static void DisableDebugMode();
+  static bool IsDebuggingEnabled();
 
   bool isPromoWebViewVisible = false;
   bool isParentsWebViewVisible = false;

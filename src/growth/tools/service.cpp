@@ -46,7 +46,7 @@ std::string BaseUrl() {
   const VimoPlatform::ProductInfo* product = Native::LookUpProduct();
   switch (product ? product->CrossPromoAPI : PromoAPIMode::Unknown) {
     case PromoAPIMode::Local:
-      return Preferences::GetString(kBaseUrlPreference, Config::GetString("promo_staging_host"));
+      return ServiceDebug::BaseUrl();
     case PromoAPIMode::Debug:
       return Config::GetString("promo_staging_host");
     case PromoAPIMode::Release:
@@ -73,6 +73,12 @@ std::string HeaderDump(const HttpRequest::Response& response) {
 }
 
 }  // namespace
+
+std::string ServiceDebug::BaseUrl() {
+  return Preferences::GetString(kBaseUrlPreference, Config::GetString("promo_staging_host"));
+}
+
+void ServiceDebug::SetBaseUrl(std::string_view url) { Preferences::SetString(kBaseUrlPreference, url); }
 
 void Service::Load() {
   if (state_ == ServiceState::Unknown) StartRoutine(LoadAsync());

@@ -9,6 +9,14 @@ namespace kelmo::VimoGrowTool {
 
 enum class ServiceState { Unknown, Loading, Complete, Error };
 
+// The host of the Local mode: a tester's own, kept among the preferences, or else the staging one.
+namespace ServiceDebug {
+
+std::string BaseUrl();
+void SetBaseUrl(std::string_view url);
+
+}  // namespace ServiceDebug
+
 // The client of the promotion service: it fetches the list of apps, and then the one promotion to show. With no
 // host set it sends nothing and ends in Error.
 class Service final : public Component {

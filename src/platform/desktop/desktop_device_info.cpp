@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/io/preferences.h"
 #include "engine/io/split.h"
@@ -13,6 +14,8 @@
 
 namespace kelmo {
 namespace {
+
+constexpr int64_t kLowMemory = 256 << 20;
 
 std::string_view Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -38,6 +41,22 @@ std::string TimeZone() {
   return at == std::string::npos ? "UTC" : file.substr(at + kFolder.size());
 }
 
+// What the firmware says about the machine, if it says anything.
+std::string Firmware(const std::string& field) {
+  std::string line;
+  std::getline(std::ifstream("/sys/class/dmi/id/" + field), line);
+  return line;
+}
+
+int64_t AvailableMemory() {
+  std::ifstream report("/proc/meminfo");
+  std::string word;
+  while (report >> word && word != "MemAvailable:") continue;
+  int64_t kibibytes = 0;
+  report >> kibibytes;
+  return kibibytes << 10;
+}
+
 // Made up for this installation, so that it says nothing about the machine.
 std::string VendorId() {
   constexpr std::string_view kKey = "vendor_id";
@@ -57,6 +76,7 @@ DeviceFacts DesktopDeviceInfo::Facts() const {
   int kernel = 0;
   std::from_chars(std::begin(system.release), std::end(system.release), kernel);
   const std::vector<std::string_view> locale = Split(LocaleName(), '_');
+  const int64_t availableMemory = AvailableMemory();
 
   return {.vendorId = VendorId(),
           .bundleId = "com.vadezazu.kelmo",
@@ -68,8 +88,14 @@ DeviceFacts DesktopDeviceInfo::Facts() const {
           .timeZone = TimeZone(),
           .osVersion = kernel,
           .totalMemory = int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE),
+          .availableMemory = availableMemory,
+          .isLowMemory = availableMemory < kLowMemory,
           .architecture = system.machine,
-          .board = system.sysname};
+          .board = system.sysname,
+          .manufacturer = Firmware("sys_vendor"),
+          .brand = Firmware("product_family"),
+          .deviceModel = Firmware("product_name"),
+          .deviceName = system.nodename};
 }
 
 }  // namespace kelmo

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "engine/io/files.h"
 
@@ -11,27 +12,31 @@ namespace {
 
 constexpr size_t kLongestLine = 2000;
 
+}  // namespace
+
 // It fails in silence: nothing depends on this log, and it is where failures are written.
-void Append(std::string_view kind, std::string text) {
+void LocalAnalytics::Append(std::string_view kind, std::string text) const {
   const std::filesystem::path& folder = Folders::Current().data;
   const std::filesystem::path file = folder / "events.log";
   std::error_code error;
-  if (std::filesystem::file_size(file, error) > LocalAnalytics::kMostBytes && !error) {
+  if (std::filesystem::file_size(file, error) > kMostBytes && !error) {
     std::filesystem::rename(file, folder / "events.old.log", error);
   }
   text.resize(std::min(text.size(), kLongestLine));
   std::ranges::replace(text, '\n', ' ');
   std::ofstream(file, std::ios::app) << kind << ": " << text << '\n';
+  if (debugging_) std::cerr << kind << ": " << text << '\n';
 }
-
-}  // namespace
 
 void LocalAnalytics::TrackEventWithProperties(const std::string& name, const std::string& json) {
   Append("event", json.empty() ? name : name + " " + json);
   EventTracked(name, json);
 }
 
-void LocalAnalytics::SetDistinctId(const std::string& id) { Append("installation", id); }
+void LocalAnalytics::SetDistinctId(const std::string& id) {
+  distinctId_ = id;
+  Append("installation", id);
+}
 
 void LocalAnalytics::RegisterSuperProperties(const std::string& json) { Append("device", json); }
 

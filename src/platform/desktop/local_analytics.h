@@ -17,11 +17,20 @@ class LocalAnalytics : public AnalyticsManager {
   void TrackEvent(const std::string& name) override { TrackEventWithProperties(name, ""); }
   void TrackEventWithProperties(const std::string& name, const std::string& json) override;
   void SetDistinctId(const std::string& id) override;
+  std::string GetDistinctId() const override { return distinctId_; }
   void RegisterSuperProperties(const std::string& json) override;
   void TrackAdjustEvent(const std::string& token) override;
   void TrackAdjustPurchaseEvent(const std::string& token, double revenue, const std::string& currency) override;
   void SendDetailsToCrashLytics(const std::string& text) override;
   std::string GetRemoteConfigs() const override { return "{}"; }
+  void SetDebugging(bool enabled) override { debugging_ = enabled; }
+  bool IsDebuggingEnabled() const override { return debugging_; }
+
+ private:
+  void Append(std::string_view kind, std::string text) const;
+
+  std::string distinctId_;
+  bool debugging_ = false;  // Each line goes to standard error as well.
 };
 
 }  // namespace kelmo
