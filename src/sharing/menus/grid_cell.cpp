@@ -90,13 +90,14 @@ void WorldGridCell::PerformAction() {
 }
 
 void WorldGridCell::LoadScreenshot() {
-  if (!Data.Screenshot) ShowScreenshot(DataManager::LoadWorldScreenshot(Data.Id));
+  if (!std::exchange(triedScreenshot_, true)) ShowScreenshot(DataManager::LoadWorldScreenshot(Data.Id));
 }
 
 void WorldGridCell::PrepareForReuse() {
   SetCurrentState(State::Normal);
   ForgetPlace();
   ShowScreenshot(nullptr);
+  triedScreenshot_ = false;
 }
 
 void WorldGridCell::Tick() {

@@ -68,7 +68,7 @@ class WorldGridCell final : public GridCell {
   void SetDeleteMode(bool deleteMode) override { SetCurrentState(deleteMode ? State::Delete : State::Normal); }
   void PerformAction() override;
 
-  // Does nothing once it has one.
+  // It tries once for each world: a broken file would otherwise be decoded in every frame.
   void LoadScreenshot();
   void PrepareForReuse();
 
@@ -77,6 +77,7 @@ class WorldGridCell final : public GridCell {
   void ShowScreenshot(std::shared_ptr<Texture> screenshot);
 
   State state_ = State::Normal;
+  bool triedScreenshot_ = false;
 };
 
 }  // namespace kelmo

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/menus/menu_scenes.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/play.h"
@@ -49,6 +50,23 @@ TEST_F(Loading, ShowsEveryLookBeforeAnyComesAgain) {
     }
     EXPECT_EQ(seen.size(), Figure().Materials.size());
   }
+}
+
+TEST_F(Play, ALoadingClipThatWouldNeverEndTheWaitIsRefused) {
+  namespace fs = std::filesystem;
+  OpenEmptyStage();
+  std::string clip = Assets::ReadText("clips/menus/loading.txt");
+  for (size_t at = 0; (at = clip.find("changeMaterial")) != std::string::npos;) clip[at] = 'x';
+
+  const fs::path assets = Data() / "assets";
+  fs::create_directory(assets);
+  for (const fs::path& folder : fs::directory_iterator(Assets::Root())) {
+    if (folder.filename() != "clips") fs::create_symlink(folder, assets / folder.filename());
+  }
+  ASSERT_TRUE(ReplaceFile(assets / "clips/menus/loading.txt", AsBytes(clip)));
+  Assets::SetRoot(assets);
+  EXPECT_THAT([] { BuildLoadingBackdrop(); },
+              testing::ThrowsMessage<AssetError>(testing::HasSubstr("needs a looping clip")));
 }
 
 }  // namespace
