@@ -47,6 +47,13 @@ TEST(GrowthTexts, FollowTheirRules) {
   }
 }
 
+TEST(ProductInfo, FindsItsScenesAndTheFirstValueOfAKeyExactly) {
+  const VimoPlatform::ProductInfo product{.Scenes = {"Game"}, .CustomValues = {{"a", "first"}, {"a", "second"}}};
+  EXPECT_TRUE(product.HasScene("Game") && !product.HasScene("game") && !VimoPlatform::ProductInfo().HasScene("Game"));
+  EXPECT_EQ(product.GetCustomValue("a"), "first");
+  EXPECT_EQ(product.GetCustomValue("A"), std::nullopt);
+}
+
 TEST(Native, KnowsTheShopsByName) {
   struct Bought final : DeviceInfo {
     DeviceFacts Facts() const override { return {.storeName = store}; }

@@ -253,9 +253,11 @@ TEST_F(Online, ALinkedWorldIsImportedAndABadOneLeavesNothing) {
 
 TEST_F(Online, ALinkedPhotoGoesIntoTheAlbumAndTheLatestWorld) {
   OpenWorld(5);
-  server_.Serve("/photo", {PngOf(Image(2, 2))});
-  FollowLink(LinkTo("downloadphoto", "/photo"));
-  EXPECT_EQ(Look().scene, "WorldSelect");
+  for (const Image& useless : {Image(2, 2), Image(5000, 3)}) {
+    server_.Serve("/photo", {PngOf(useless)});
+    FollowLink(LinkTo("downloadphoto", "/photo"));
+    EXPECT_EQ(Look().scene, "WorldSelect");
+  }
 
   server_.Serve("/photo", {PngOf(Image(64, 64))});
   FollowLink(LinkTo("downloadphoto", "/photo"));

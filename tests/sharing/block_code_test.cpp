@@ -83,6 +83,8 @@ TEST(PhotoPayload, AFullTableLeavesTheCellAsItWas) {
 
   AddJelly(record, 3, {1, 0});
   EXPECT_EQ(KindAt(record, 1, 0), 3);
+  EXPECT_EQ(record.GetTypeAt({1, 0}), Record::Kind::Jelly);
+  EXPECT_EQ(record.GetTypeAt({2, 0}), std::nullopt);
 }
 
 TEST(PhotoPayload, AForgedRecordIsNotPlaceableAndIsSafeToRead) {
@@ -132,6 +134,13 @@ TEST(PhotoCode, APhotoFromTheFirstVersionStillReadsAndIsDrawnTheSame) {
   Image redrawn = Image::Decode(file).value();
   redrawn.Paste(CreateBlockCodeImage(record, MakeSaltImage()), 12, 12);
   EXPECT_TRUE(redrawn == Image::Decode(file));
+}
+
+TEST(PhotoCode, ThePluginAgreesAboutTheSizes) {
+  using namespace BlockCode::Encoder;
+  EXPECT_EQ(CalculatedEncodedDataSize(856), GetTotalBlockDataSize());
+  EXPECT_EQ(CalculateRequiredImageSize(GetTotalBlockDataSize(), {640, 0}), Vector2i(534, 168));
+  EXPECT_EQ(CalculateRequiredImageSize(GetTotalBlockDataSize(), {533, 0}), std::nullopt);
 }
 
 TEST(PhotoCode, SurvivesAChatApp) {

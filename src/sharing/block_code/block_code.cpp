@@ -20,6 +20,17 @@ Image Encoder::CreateImageData(const Blocks& encodedData) {
   return image;
 }
 
+int Encoder::CalculatedEncodedDataSize(int sourceSize) {
+  return static_cast<int>(bcCalculateEncodedDataSize(sourceSize));
+}
+
+std::optional<Vector2i> Encoder::CalculateRequiredImageSize(int encodedSize, Vector2i desiredSize) {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  if (!bcCalculateImageDimensions(encodedSize, &width, &height, BlockSize, desiredSize.X, desiredSize.Y)) return {};
+  return Vector2i(static_cast<int>(width), static_cast<int>(height));
+}
+
 int Decoder::DecodeImage(std::span<const uint8_t> imageFileData, std::span<uint8_t> outData) {
   const uint32_t decoded = bcProcessImageFile(imageFileData.data(), imageFileData.size(), outData.data(),
                                               outData.size(), Encoder::BlockCodeWidth, Encoder::BlockCodeHeight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/graphics/image.h"
@@ -27,6 +28,11 @@ using Blocks = std::array<Color32, GetTotalBlockDataSize()>;
 
 Blocks Encode(const Payload& source);
 Image CreateImageData(const Blocks& encodedData);
+
+// The blocks that so many bytes take: 0 if they are too many.
+int CalculatedEncodedDataSize(int sourceSize);
+// In pixels. Nothing if the blocks do not fit a code, or the picture would exceed a desired side above 0.
+std::optional<Vector2i> CalculateRequiredImageSize(int encodedSize, Vector2i desiredSize);
 
 }  // namespace Encoder
 

@@ -106,11 +106,16 @@ std::shared_ptr<JellyObject> CompactEncodedAreaData::GetObjectAt(Vector2i cell) 
   return value ? Int32ToObject(*value) : nullptr;
 }
 
+std::optional<CompactEncodedAreaData::Kind> CompactEncodedAreaData::GetTypeAt(Vector2i cell) const {
+  if (ValueAt(cell, Kind::Object)) return Kind::Object;
+  return ValueAt(cell, Kind::Jelly) ? std::optional(Kind::Jelly) : std::nullopt;
+}
+
 bool CompactEncodedAreaData::IsPlaceable() const {
   if (size_.X < 1 || size_.X > MAX_KELMO_WIDE || size_.Y < 1 || size_.Y > MAX_KELMO_HIGH) return false;
   for (int index = 0; index < size_.Area(); ++index) {
     const Vector2i cell(index % size_.X, index / size_.X);
-    if (indexData_[index] == NO_DATA || ValueAt(cell, Kind::Object)) continue;
+    if (indexData_[index] == NO_DATA || GetTypeAt(cell) == Kind::Object) continue;
     const std::optional<Jelly> jelly = GetJellyAt(cell);
     if (!jelly || !jelly->CompoundType.IsValid()) return false;
   }

@@ -24,6 +24,8 @@ class CompactEncodedAreaData final : public IByteBufferSerializable {
   static constexpr uint16_t NO_DATA = 0xDA7A;
   static constexpr int OBJECT_BIT = 15;
 
+  enum class Kind : uint16_t { Jelly = 0, Object = 1 << OBJECT_BIT };
+
   int AreaWidth() const { return size_.X; }
   int AreaHeight() const { return size_.Y; }
   Vector2i GetAreaSize() const { return size_; }
@@ -37,6 +39,7 @@ class CompactEncodedAreaData final : public IByteBufferSerializable {
   // Cells count from the area's lower left corner. Each call makes a new one, or nothing.
   std::optional<Jelly> GetJellyAt(Vector2i cell) const;
   std::shared_ptr<JellyObject> GetObjectAt(Vector2i cell) const;  // Needs the game scene's blueprints.
+  std::optional<Kind> GetTypeAt(Vector2i cell) const;
 
   // Whether a record from outside is one that the game could have made, as far as placing it relies on that.
   bool IsPlaceable() const;
@@ -46,8 +49,6 @@ class CompactEncodedAreaData final : public IByteBufferSerializable {
   size_t CalculateRequiredBufferSize() const override { return OUTPUT_SIZE; }
 
  private:
-  enum class Kind : uint16_t { Jelly = 0, Object = 1 << OBJECT_BIT };
-
   std::optional<size_t> IndexOf(Vector2i cell) const;
   std::optional<uint16_t> GetDataIndex(int32_t value);
   void Store(Vector2i worldCell, Kind kind, int32_t value);

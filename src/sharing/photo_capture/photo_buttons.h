@@ -55,6 +55,8 @@ class GameAlbumButton final : public SlidingButton {
 
   kelmo::PhotoPlacementController* PhotoPlacementController = nullptr;
 
+  void SetAlbumMode() { activeMode_ = Mode::Album; }
+  void SetPlaceMode() { activeMode_ = Mode::Place; }
   void SetHidden(bool hidden, bool animated) override;
 
   // As if a photo had just flown into it.
