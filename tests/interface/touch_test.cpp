@@ -105,6 +105,10 @@ TEST_F(Touching, AHigherReceiverHidesEveryPressFromThoseBelowButNotFromAPassthro
   EXPECT_FALSE(button->PullReleased()) << "released off the button";
   Do("down 0 px:400,20; frames 1");
   EXPECT_TRUE(lowPan->PullPressed());
+
+  low.SetPriority(TouchPriority::GUI_OVERLAY);
+  Do("down 2 px:100,20; up 1; frames 1");
+  EXPECT_FALSE(button->PullIsPressed()) << "the other receiver comes first now";
 }
 
 TEST_F(Touching, AButtonWithoutAConditionClicksAnywhere) {

@@ -6,6 +6,7 @@
 #include "characters/objects/kinds/wobble_objects.h"
 #include "characters/objects/moving_platform.h"
 #include "content/objects/object_blueprints.h"
+#include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "interface/gui/gui_manager.h"
@@ -13,6 +14,7 @@
 #include "interface/inventory/inventory_manager.h"
 #include "support/character_play.h"
 #include "world/audio/music_manager.h"
+#include "world/audio/sounds.h"
 #include "world/camera/fade_quad.h"
 #include "world/jelly/magic_manager.h"
 #include "world/model/realm.h"
@@ -231,6 +233,31 @@ TEST_F(Objects, OneThatHasNoViewIsSimplyDeletedByABlast) {
   Do("wait 0.5; tap cell:42,0; wait 3");
   EXPECT_THAT(OnTheLawn(), IsEmpty());
   EXPECT_TRUE(At(44, -1));
+}
+
+TEST_F(Objects, AClipCanPlayTheSoundsThatItsViewListsAndNoOthers) {
+  JObjectView& view = *Place(Apple, 42, 0)->CurrentView();
+  view.SoundEffects = {&SAEffect::Named("JellyGrab")};
+  State();
+  for (const char* name : {"TriggerSoundEffect", "TriggerParticleEffect"}) {
+    for (const int index : {-1, 0, 1}) view.TriggerAnimator->EventReached({.name = name, .value = index});
+  }
+  EXPECT_THAT(State().sounds, ElementsAre("JellyGrab"));
+}
+
+TEST_F(Objects, ABlockingOneIsMarkedForADeveloperWhoAsks) {
+  Place(Rock, 42, 3);
+  Do("wait 2");
+  const auto greenAround = [&] {
+    const Image shot = Game().Shot();
+    const glm::ivec2 centre(View().GetCamera().WorldToScreen(ObjectAt(42, 3)->Center()));
+    return std::ranges::count_if(std::views::iota(centre.x - 8, centre.x + 8), [&](int x) {
+      return shot.At(x, centre.y) == Color32{0, 255, 0, 255};
+    });
+  };
+  EXPECT_EQ(greenAround(), 0);
+  Jellies::CollisionSystem().DebugDrawObjects();
+  EXPECT_GT(greenAround(), 0);
 }
 
 TEST_F(Objects, RadiosInViewPlayTogetherAndSwitchTheMusic) {

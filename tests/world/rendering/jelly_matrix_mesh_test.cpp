@@ -1,11 +1,13 @@
 #include "world/rendering/jelly_matrix_mesh.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/play.h"
 #include "world/camera/game_camera.h"
 #include "world/effects/particle_effect.h"
 #include "world/jellies.h"
 #include "world/rendering/jellies_renderer.h"
+#include "world/rendering/jelly_blend_mesh.h"
 #include "world/rendering/jelly_mesh_library.h"
 #include "world/rendering/render_layer.h"
 
@@ -146,6 +148,17 @@ TEST_F(Play, AnyNumberOfSeeThroughDrawsQueueUpInStableOrder) {
   EXPECT_THAT((std::array{x(0), x(1), x(299), x(300), x(599)}), ElementsAre(1, 3, 599, 0, 598));
   renderer.RenderAlphaTree();
   EXPECT_THAT(renderer.AlphaQueue(), IsEmpty());
+}
+
+TEST_F(Play, AMorphCanBeHeldHalfWayToBeLookedAt) {
+  OpenEmptyStage();
+  const Mesh& lone = JellyMeshLibrary::Instance().GetBlendMeshByConnectionIndex(0);
+  auto& test = SceneObject::Create("Morph").Add<BlendMeshTest>();
+  test.A = {&lone};
+  test.B = {.shape = &lone, .translation = 2.f * kRight};
+  test.progress = 0.5f;
+  Do("frames 2");
+  EXPECT_FLOAT_EQ(test.Object().Get<MeshRenderer>()->WorldBounds().min.x, 1);
 }
 
 TEST_F(Play, AMaterialSetFallsBackOnItsBase) {
