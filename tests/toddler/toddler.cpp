@@ -199,9 +199,9 @@ void Toddler::PassTheGate() {
 }
 
 void Toddler::GetBackToBuilding() {
-  constexpr int kMostSteps = 12;
+  constexpr int kMostSteps = 35;  // Enough to sit out the tutorial.
   const auto isBuilding = [&state = hands_.State()] {
-    return state.mode == "NormalMode" && !state.cover && !state.gate;
+    return state.mode == "NormalMode" && !state.cover && !state.gate && IsShown("HomeButton");
   };
   hands_.LetGo();
   for (int step = 0; hands_.Do("wait 2"); ++step) {
@@ -223,7 +223,7 @@ void Toddler::StepTowardsBuilding() {
 
 void Toddler::CheckThatItBuilds() {
   if (hands_.State().masterVolume != 1) hands_.Fail("The game has stayed turned down.");
-  for (const std::string_view name : {"HomeButton", "ZoomButton", "PhotoButton", "PaintTool", "RedItem", "ScrollBall"})
+  for (const std::string_view name : {"ZoomButton", "PhotoButton", "PaintTool", "RedItem", "ScrollBall"})
     if (!IsShown(name)) hands_.Fail(fmt::format("There is no {}.", name));
 
   hands_.Heard("JellyPlace");

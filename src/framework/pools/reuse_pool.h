@@ -44,7 +44,6 @@ class ReusePool {
     unusedPool_.push_back(item);
   }
 
-  int PoolSize() const { return poolSize_; }
   int UnusedCount() const { return static_cast<int>(unusedPool_.size()); }
   int UsedCount() const { return poolSize_ - UnusedCount(); }
 
