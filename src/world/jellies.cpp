@@ -219,10 +219,14 @@ Routine Jellies::_LoadScene(std::string sceneName) {
   Scenes::Load(sceneName);
 }
 
+bool Jellies::CanSwitchRealm() const {
+  return !IsLeavingOrSwitching() && inputManager->Mode() != WorldInputMode::OnlyPan;
+}
+
 void Jellies::SwitchRealm(MasterBehaviour* focusObject, Vector3 realmPosition,
                           std::function<void()> characterPreRealmSwitch,
                           std::function<void()> characterPostRealmSwitch) {
-  if (IsLeavingOrSwitching()) return;
+  if (!CanSwitchRealm()) return;
   StartRoutine(_SwitchRealm(
       {focusObject, realmPosition, std::move(characterPreRealmSwitch), std::move(characterPostRealmSwitch)}));
 }

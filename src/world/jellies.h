@@ -85,6 +85,8 @@ class Jellies final : public RootBehaviour<Jellies> {
                    std::function<void()> characterPreRealmSwitch = {},
                    std::function<void()> characterPostRealmSwitch = {});
   bool IsLeavingOrSwitching() const { return leaving_ || switching_; }
+  // Nor while a photo is being framed or placed: that needs the zoom and the realm to hold still.
+  bool CanSwitchRealm() const;
 
   // Raised before the save on a pause or a leave, which may be the last. What is in the air must land now.
   Event<> Interrupted;

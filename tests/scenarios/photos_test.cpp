@@ -146,6 +146,29 @@ TEST_P(PhotosAtZoom, CarryAnAreaIntoAnotherWorldCellForCell) {
 
 INSTANTIATE_TEST_SUITE_P(Both, PhotosAtZoom, testing::Values(GameCamera::zoomedIn, GameCamera::zoomedOut));
 
+TEST_F(Photos, HoldWholeCellsWhileTheCameraFollowsSomebodyOrRestsOnTheWorldsEdge) {
+  Do("tap @ZoomButton; wait 1; drag cell:2,1 cell:4,2; wait 1");
+  ASSERT_TRUE(View().ShouldFollowPosition());
+  OpenViewFinder();
+  Do("tap @PhotoButton; wait 2; tap px:200,400; wait 1.5");
+  LookAt({0, -1000});
+  Do("wait 1; tap @PhotoButton; wait 2");
+  EXPECT_EQ(Album::Photos().size(), 2);
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+TEST_F(Photos, NobodyGoesThroughADoorBehindTheViewFinder) {
+  Place(JObjectType::Door, 2, 0);
+  Do("wait 1");
+  const Vector2 popup = Driver::Point("@DoorPopup");
+  OpenViewFinder();
+  Game().Tap(popup);
+  Do("wait 2");
+  EXPECT_EQ(State().realm, World::OutdoorRealmId);
+  Do("tap @HomeButton; wait 1; tap @DoorPopup; wait 2");
+  EXPECT_EQ(State().realm, World::InsideRealmId);
+}
+
 TEST_F(Photos, TheModeHoldsUntilThePhotoIsPutAwayAndSavingCanBeSwitchedOff) {
   Preferences::SetInt("save_to_photo", 0);
   OpenViewFinder();

@@ -43,6 +43,7 @@ constexpr Errand kErrands[] = {
      "down 6 @LeftControl; wait 1; down 7 @AbilityControl; wait 1; up 6; down 8 @RightControl; wait 1; up 7; "
      "tap @AbilityControl; wait 1; up 8"},
     {"PhotoButton", 2, "tap @PhotoButton; wait 1; drag ? ? 10; tap @PhotoButton; wait 1; wait 2"},
+    {"DismissButton", 12, "tap @DismissButton; wait 1"},
     {"AlbumButton", 8, "tap @AlbumButton; wait 1; tap @PickerPhoto; wait 1; wait 2"},
     {"PlaceButton", 12, "drag ? ? 15; wait 0.5; tap @PlaceButton; wait 1; wait 1"},
     {"HomeButton", 1, "tap @HomeButton; wait 1"},
@@ -55,8 +56,7 @@ constexpr Errand kErrands[] = {
     {"PickerPhoto", 6, "tap @PickerPhoto; wait 1"},
     {"CloseButton", 3, "drag ? ? 10; tap ?; tap @CloseButton"},
     {"WorldCell", 3, "drag ? ? 8; wait 0.5; tap @WorldCell; wait 1"},
-    {"WorldCell", 2, "down 1 @WorldCell; wait 1.5; up 1; wait 0.5; tap @DeleteButton; wait 1"},
-    {"DeleteButton", 2, "tap @DeleteButton; wait 1"},
+    {"DeleteButton", 2, "tap @DeleteButton; tap @WorldCell/1; tap @WorldCell/1; wait 0.3; tap *"},
     {"NewWorldCell", 2, "tap @NewWorldCell; wait 1"},
     {"PhotoImportButton", 2, "tap @PhotoImportButton; wait 1; tap @PickerPhoto; wait 2"},
 };

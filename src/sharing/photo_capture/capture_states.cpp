@@ -72,6 +72,7 @@ void WaitingForCapture::_Process(StateContext& context) {
 void WaitingForCapture::_OnCapture(StateContext& context) {
   Jellies::Audio().PlayEffect(Jellies::Sounds().CameraShutter);
   UpdateCaptureArea(context);
+  View().StopFollowing();
   View().StopPan();
   View().SetCurrentPosition(CameraSnap::GetGridClampedCameraPosition(CellsAcross(context)));
   View().SetZoomLevel(View().TargetZoomLevel());
@@ -86,7 +87,9 @@ void Capture::_OnPostRender(StateContext& context) {
 }
 
 void Process::_Activate(StateContext& context) {
-  const Rect area = Rect::Around(View().GetCurrentPosition(), context.CaptureArea.Size());
+  // Whole cells, even where the world's edge has kept the camera off the grid.
+  const Rect area =
+      Rect::At(glm::round(View().GetCurrentPosition() + context.CaptureArea.Min()), context.CaptureArea.Size());
   const Image code = CreateBlockCodeImage(RecordArea(area), *Jellies::GuiManager().SaltImage);
   context.ScreenShot = CompositeScreenshot(context.ScreenShot, context.Logo, code);
 }

@@ -63,7 +63,7 @@ void DoorObject::Tick() {
 }
 
 void DoorObject::UpdatePopup() {
-  if (IsMoving() || openingDoor_ ||
+  if (IsMoving() || openingDoor_ || !Jellies::Instance()->CanSwitchRealm() ||
       !Jellies::CollisionSystem().HitTest(RootObject()->Collider().Bounds(), CollisionLayer::Characters)) {
     HidePopup();
     popupTimer_ = 0;
@@ -90,7 +90,7 @@ void DoorObject::OnDeleteObject() {
 }
 
 void DoorObject::SwitchRealm() {
-  if (!InGameCamera() || IsMoving() || Jellies::Instance()->IsLeavingOrSwitching()) return;
+  if (!InGameCamera() || IsMoving() || !Jellies::Instance()->CanSwitchRealm()) return;
   Realm& other = Jellies::CurrentWorld().GetNotCurrentRealm();
   if (!other.IsOutdoors()) ClearRoom(other, RootObject()->GridPosition());
   openingDoor_ = true;
