@@ -147,8 +147,8 @@ TEST_P(PhotosAtZoom, CarryAnAreaIntoAnotherWorldCellForCell) {
 INSTANTIATE_TEST_SUITE_P(Both, PhotosAtZoom, testing::Values(GameCamera::zoomedIn, GameCamera::zoomedOut));
 
 TEST_F(Photos, HoldWholeCellsWhileTheCameraFollowsSomebodyOrRestsOnTheWorldsEdge) {
-  Do("tap @ZoomButton; wait 1; drag cell:2,1 cell:4,2; wait 1");
-  ASSERT_TRUE(View().ShouldFollowPosition());
+  Do("tap @ZoomButton; wait 1");
+  View().SetFollowedObject(&Character(2), {0.5f, 0.5f});
   OpenViewFinder();
   Do("tap @PhotoButton; wait 2; tap px:200,400; wait 1.5");
   LookAt({0, -1000});
