@@ -13,7 +13,8 @@ namespace {
 
 constexpr rlim_t kMostBytes = 192 << 20;
 constexpr rlim_t kMostProcessorSeconds = 3;
-constexpr unsigned kMostSeconds = 30;  // For one that waits on a lock held by a thread that was not copied.
+constexpr unsigned kMostSeconds = 10;
+constexpr int kAttempts = 3;
 
 rlim_t DataBytesInUse() {
   constexpr int kDataColumn = 6;
@@ -62,6 +63,9 @@ class Understudy {
   }
   bool Succeeded() const { return status_ == 0; }
 
+  // It was waiting for a lock that another thread held at the moment of copying, which is no fault of the work.
+  bool GotStuck() const { return WIFSIGNALED(status_) && WTERMSIG(status_) == SIGALRM; }
+
  private:
   pid_t id_;
   int status_ = -1;
@@ -70,9 +74,12 @@ class Understudy {
 }  // namespace
 
 Routine Rehearse(std::function<void()> work, bool& wentWell) {
-  Understudy understudy(work);
-  while (understudy.IsRunning()) co_await NextFrame();
-  wentWell = understudy.Succeeded();
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    Understudy understudy(work);
+    while (understudy.IsRunning()) co_await NextFrame();
+    wentWell = understudy.Succeeded();
+    if (!understudy.GotStuck()) break;
+  }
 }
 
 }  // namespace kelmo
