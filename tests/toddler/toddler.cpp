@@ -245,8 +245,7 @@ void Toddler::UseTheTestersTools() {
   constexpr std::string_view kUses[] = {
       "tap @QAAllItems", "tap @QAAllItems; tap @QAFillRandom", "tap @QAAllItems; tap @QAClear; tap @QACollectGarbage",
       "tap @QAToggleDropping; wait 3; tap @QAToggleDropping",
-      "tap @QAAllItems; tap @InventoryToggle; wait 0.5; tap @InventoryTab; wait 0.5; tap @InventoryItem; "
-      "tap @QAFillSelected"};
+      "tap @InventoryToggle; wait 0.5; tap @InventoryTab; wait 0.5; tap @InventoryItem; tap @QAFillSelected"};
   Run(QAUnlockScript(), false);
   if (!IsShown("QAPanel")) hands_.Fail("The testers' panels do not come out.");
   Run(kUses[Below(std::size(kUses))], false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/log.h"
 #include "engine/math/random.h"
 #include "world/jelly/jelly_connector.h"
 #include "world/jelly/jelly_matrix.h"
@@ -44,6 +45,14 @@ TEST(JellyMatrix, TheDirtyRectangleCoversEveryWrite) {
 TEST(JellyMatrix, DoesNotWrapIntoTheNextRow) {
   const JellyMatrix matrix({256, 256, 256, 256}, {2, 2});
   for (auto [x, y] : {std::pair{2, 0}, {-1, 1}, {0, 2}, {1, -1}}) EXPECT_TRUE(matrix.IsEmpty(x, y));
+}
+
+TEST(JellyMatrix, PrintsItsKindsAndMasksRowByRow) {
+  std::string printed;
+  const Log::Listener listener([&](const Log::Line& line) { printed = line.message; });
+  const Jelly joined(Red, JellyConnection::Up);
+  JellyMatrix({joined.DataAsInt64(), 0, 0, 0}, {2, 2}).DebugPrintMatrix();
+  EXPECT_EQ(printed, "<color=" + JellyTypeExtensions::DebugColorString(Red) + ">j</color>:2 0:0 \n0:0 0:0 \n");
 }
 
 // What a cell's mask must be, whatever the order in which the cells were filled.
