@@ -57,8 +57,7 @@ Fault InspectObjects(const Section& section) {
     };
     const Rect footprint = object->GetGridBounds();
     if (!section.Bounds().Contains(object->GridPosition().ToVector2())) return fault("is in the wrong section");
-    if (Jellies::CollisionSystem().HitTest(footprint, CollisionLayer::Jellies))
-      return fault("is in a solid jelly");
+    if (Jellies::CollisionSystem().HitTest(footprint, CollisionLayer::Jellies)) return fault("is in a solid jelly");
     int sharers = 0;
     Jellies::CollisionSystem().GridObjectsWithinRect(footprint, CollisionLayerMask::AllObjectsMask,
                                                      [&](JellyObject& /*object*/) { ++sharers; });

@@ -11,7 +11,9 @@ struct CharacterAction {
   float Time = 0;  // When that finger came down.
 
   // Two actions can each outrank the other; the one that was asked for first then stays.
-  constexpr bool IsHigherPriorityThan(const CharacterAction& other) const { return Type > other.Type || Time > other.Time; }
+  constexpr bool IsHigherPriorityThan(const CharacterAction& other) const {
+    return Type > other.Type || Time > other.Time;
+  }
 };
 
 }  // namespace kelmo

@@ -35,24 +35,20 @@ namespace CollisionLayerMask {
 
 // What is solid to a character's probes.
 inline constexpr CollisionLayer CharacterLayerMask =
-    CollisionLayer::Jellies | CollisionLayer::World | CollisionLayer::BlockingObjects |
-    CollisionLayer::MovingPlatforms;
+    CollisionLayer::Jellies | CollisionLayer::World | CollisionLayer::BlockingObjects | CollisionLayer::MovingPlatforms;
 
 // What stops a moving character: the above, and objects with a bouncy face.
 inline constexpr CollisionLayer CharacterCollisionUpdateLayerMask =
     CharacterLayerMask | CollisionLayer::JellyBehaviourObjects;
 
-inline constexpr CollisionLayer AllJelliesMask =
-    CollisionLayer::Jellies | CollisionLayer::JellyPassthrough;
+inline constexpr CollisionLayer AllJelliesMask = CollisionLayer::Jellies | CollisionLayer::JellyPassthrough;
 
 // The objects that stop a character and that it is told about when it touches them.
-inline constexpr CollisionLayer ObjectCollisionFeedback = CollisionLayer::BlockingObjects |
-                                                          CollisionLayer::JellyBehaviourObjects |
-                                                          CollisionLayer::MovingPlatforms;
+inline constexpr CollisionLayer ObjectCollisionFeedback =
+    CollisionLayer::BlockingObjects | CollisionLayer::JellyBehaviourObjects | CollisionLayer::MovingPlatforms;
 
 inline constexpr CollisionLayer AllObjectsMask = ObjectCollisionFeedback | CollisionLayer::Objects |
-                                                 CollisionLayer::CollectibleObjects |
-                                                 CollisionLayer::ClimbableObjects;
+                                                 CollisionLayer::CollectibleObjects | CollisionLayer::ClimbableObjects;
 
 inline constexpr CollisionLayer ObjectsAndJelliesMask = AllJelliesMask | AllObjectsMask;
 

@@ -9,7 +9,8 @@ constexpr float kIconLift = 0.02f;
 
 }  // namespace
 
-MeshRenderer& AddCard(SceneObject& parent, std::string_view model, std::string_view card, const Vector3& localPosition) {
+MeshRenderer& AddCard(SceneObject& parent, std::string_view model, std::string_view card,
+                      const Vector3& localPosition) {
   return parent.AddChild(std::string(card), localPosition)
       .Add<MeshRenderer>(Models::CardMesh(model, card), Models::SharedMaterial(model));
 }

@@ -119,8 +119,12 @@ void SettingsScreen::AddSwitch(SceneObject& row, Label& label, const std::string
 }
 
 std::string SettingsScreen::Footer() const {
-  std::vector<std::string> texts{fmt::format("Kelmo {}", KELMO_VERSION), content_.version, content_.promoMode,
-                                 content_.analyticsMode, content_.sdk,     content_.parentsPage};
+  std::vector<std::string> texts{fmt::format("Kelmo {}", KELMO_VERSION),
+                                 content_.version,
+                                 content_.promoMode,
+                                 content_.analyticsMode,
+                                 content_.sdk,
+                                 content_.parentsPage};
   std::erase(texts, "");
   return fmt::to_string(fmt::join(texts, "  ·  "));
 }
