@@ -19,7 +19,8 @@ struct WebServer::Running {
         return response.set_content(answer.body, "text/plain");
       case Answer::Manner::CutShort:
         return response.set_content_provider(answer.body.size() + 100, "text/plain", [=](size_t, size_t, auto& sink) {
-          return sink.write(answer.body.data(), answer.body.size()) && false;
+          sink.write(answer.body.data(), answer.body.size());
+          return false;
         });
       case Answer::Manner::Endless:
         return response.set_chunked_content_provider("text/plain", [](size_t, auto& sink) {

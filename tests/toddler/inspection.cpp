@@ -68,10 +68,19 @@ Fault InspectObjects(const Section& section) {
   return {};
 }
 
+// A radio that follows another's switch is saved only when its section is saved for some other reason.
+SectionRecord WithRadiosOff(SectionRecord section) {
+  for (JObjectRecord& object : section.objects) {
+    if (object.type == JObjectType::Radio) object.toggleOn = false;
+  }
+  return section;
+}
+
 Fault InspectFile(const Section& section) {
   const Realm& realm = section.OwningRealm();
   const auto saved = DataManager::LoadSection(realm.World().Id(), realm.Id(), section.ColumnRow()).record;
-  if (section.ToRecord() == (saved ? *saved : DefaultSection(realm.IsOutdoors(), section.ColumnRow()))) return {};
+  const SectionRecord expected = saved ? *saved : DefaultSection(realm.IsOutdoors(), section.ColumnRow());
+  if (WithRadiosOff(section.ToRecord()) == WithRadiosOff(expected)) return {};
   return fmt::format("Section {} is not what was saved of it.", section.ColumnRow().ToString());
 }
 

@@ -48,7 +48,7 @@ class JellyManagerTest : public WorldPlay {
 
 TEST_F(JellyManagerTest, JelliesJoinAndPartAcrossSectionBorders) {
   EXPECT_EQ(At(-1e-7f, -1e-7f), Jelly(Grass, 205));
-  for (Vector2 cell : {Vector2(-1, 31), {0, 31}, {-1, 32}, {0, 32}}) Drop(Red, cell);
+  for (const Vector2& cell : {Vector2(-1, 31), {0, 31}, {-1, 32}, {0, 32}}) Drop(Red, cell);
   EXPECT_EQ(At(0, 31), Jelly(Red, 19));
 
   Grid().PrepareRemoveJellyAtPosition({-1, 32});
@@ -108,7 +108,7 @@ TEST_F(JellyManagerTest, TheGridWalkStopsAtAnEdgeOnACellsBorderAndGivesEverythin
 }
 
 TEST_F(JellyManagerTest, AGroupLandsInItsShapeAndGivesItsMembersBack) {
-  for (Vector2 cell : {Vector2(3, 2), {4, 2}, {4, 3}}) Drop(Red, cell);
+  for (const Vector2& cell : {Vector2(3, 2), {4, 2}, {4, 3}}) Drop(Red, cell);
   const int lent = Jellies::ObjectPool().LentJellyControllerCount();
   const auto group = Grid().JellyGroupControllerAtPosition({4, 3}, {});
   EXPECT_EQ(At(3, 2), std::nullopt);
