@@ -32,6 +32,35 @@ TEST(Jelly, OnlyKnownKindsAreValidData) {
     EXPECT_FALSE(Jelly::IsValidData(raw)) << raw;
 }
 
+TEST(Jelly, AskedForADirectionHasEachOfItsAxesJoined) {
+  using C = JellyConnection;
+  for (auto [mask, direction, joined] : {
+           std::tuple{int{C::Right}, Vector2(1, 0), true},
+           {int{C::Right}, Vector2(-1, 0), false},
+           {int{C::Right}, Vector2(1, 1), false},
+           {C::Right | C::Up, Vector2(0.5f, 2), true},
+           {C::Left | C::Down, Vector2(-1, -1), true},
+           {int{C::UpLeft}, Vector2(-1, 1), false},
+           {int{C::Unconnected}, Vector2(0, 0), true},
+       })
+    EXPECT_EQ(Jelly(CompoundType(Red), mask).GotConnection(direction), joined)
+        << "mask " << mask << " towards " << direction.x << ", " << direction.y;
+}
+
+TEST(JellyConnections, AFullCornerNeedsBothSidesAndTheDiagonal) {
+  using namespace JellyConnectionExtensions;
+  using C = JellyConnection;
+  for (auto [corner, full] : {std::pair{&HasFullCornerTopLeft, C::Left | C::Up | C::UpLeft},
+                              {&HasFullCornerTopRight, C::Up | C::Right | C::UpRight},
+                              {&HasFullCornerBottomRight, C::Right | C::Down | C::DownRight},
+                              {&HasFullCornerBottomLeft, C::Left | C::Down | C::DownLeft}}) {
+    EXPECT_TRUE(corner(full)) << full;
+    EXPECT_TRUE(corner(C::AllConnections)) << full;
+    for (int bit = 1; bit < C::AllConnections; bit <<= 1)
+      if (full & bit) EXPECT_FALSE(corner(full & ~bit)) << full << " without " << bit;
+  }
+}
+
 TEST(JellyMatrix, TheDirtyRectangleCoversEveryWrite) {
   JellyMatrix matrix;
   EXPECT_EQ(matrix.UnmarkDirty(), (Rect{0, 0, 32, 32}));
