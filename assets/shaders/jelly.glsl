@@ -27,6 +27,7 @@ varying vec2 vCell;
 varying vec2 vLean;
 flat varying float vPinch;
 flat varying float vRipple;
+flat varying float vTufted;  // Grass, whose open tops are under tufts.
 #endif
 
 #ifdef VERTEX
@@ -59,6 +60,9 @@ void main() {
 #if defined(NORMAL)
   const int kGrass = 1, kCrumbling = 5;
   if (kind == kGrass || kind == kCrumbling) vPattern = Mirrored(uv, dice);
+#ifdef EDGE
+  vTufted = kind == kGrass ? 1.0 : 0.0;
+#endif
 #elif defined(MULTI)
   vCorner = PatternCorner(uv2.x);
   vSlot3 = KindColor(color.a);
@@ -95,6 +99,9 @@ void main() {
   vLean = normal.xy / -normal.z;
   vPinch = 2.0 - 2.0 * length(normal);
   vRipple = _RepeatTime2;
+#if !defined(NORMAL)
+  vTufted = 0.0;
+#endif
 #endif
 }
 
@@ -164,6 +171,8 @@ void main() {
   const float middle = 0.54;
 #endif
   float gleam = Inside(0.26 * smoothstep(-0.05, 1.05, facing) - 0.125 - abs(outward - middle)) * (0.3 + 0.7 * outward);
+  // Where grass climbs a wall, the tufts beside the notch hide the gleam along the top, so none may peek out of it.
+  gleam *= 1.0 - vTufted * step(0.0, side.y) * step(1e-3, vPinch);
 
   // The outline is drawn a little wide, so that no light shows between two bodies that touch.
   float coverage = Inside(1.0 - outward + 0.35 / (kRadius * _PixelsPerUnit));
