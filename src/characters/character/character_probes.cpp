@@ -5,6 +5,7 @@
 #include "characters/collision/lent_jelly.h"
 #include "characters/objects/jelly_object.h"
 #include "framework/values/rect_extensions.h"
+#include "world/jelly/jelly_collectors.h"
 #include "world/jelly/jelly_controller.h"
 
 namespace kelmo {
@@ -67,6 +68,12 @@ bool CharacterProbes::ClimbWallHitTest() const {
 
 bool CharacterProbes::HasReachedWallTop() const {
   return !Hits(boxes_.head, {facing_ * kReach, kReach}) && Hits(boxes_.head, {facing_ * kReach, -0.2f});
+}
+
+bool CharacterProbes::IsTransportAbove() const {
+  JellyBehaviourCollector behaviours;
+  system_.VisitCollidersWithinRect(Placed(boxes_.full, {0, 0.5f}), CharacterLayerMask, behaviours);
+  return behaviours.Contains(JellyBehaviour::Transport);
 }
 
 bool CharacterProbes::CanHangFromRoof() const {

@@ -53,7 +53,7 @@ class CharacterProbes {
   bool HasReachedWallTop() const;
   // There is a ceiling just above, and it is not one to be sucked into.
   bool CanHangFromRoof() const;
-  bool IsTransportAbove() const { return SolidsWithin(boxes_.full, {0, 0.5f}).transport.has_value(); }
+  bool IsTransportAbove() const;
 
   bool HitTestMiniJump() const;
   bool HasRoomToJumpUp() const { return HasRoomAt({0, boxes_.full.height}); }

@@ -107,6 +107,20 @@ TEST_F(JellyManagerTest, TheGridWalkStopsAtAnEdgeOnACellsBorderAndGivesEverythin
   EXPECT_EQ(Jellies::ObjectPool().LentJellyControllerCount(), lent);
 }
 
+TEST_F(JellyManagerTest, TheBehaviourWalkNotesWhatTheJelliesDoAndKeepsNoneOfThem) {
+  Paint(Crumbling, 9, -2);
+  Paint(Magic, 10, -2);
+  const int lent = Jellies::ObjectPool().LentJellyControllerCount();
+  JellyBehaviourCollector behaviours;
+  Grid().VisitJellyControllersWithinRect({9, -2, 2, 1}, behaviours);
+  EXPECT_TRUE(behaviours.Contains(JellyBehaviour::Crumbling));
+  EXPECT_TRUE(behaviours.Contains(JellyBehaviour::Magic));
+  EXPECT_FALSE(behaviours.Contains(JellyBehaviour::Transport));
+  EXPECT_EQ(Jellies::ObjectPool().LentJellyControllerCount(), lent);
+  behaviours.Reset();
+  EXPECT_FALSE(behaviours.Contains(JellyBehaviour::Magic));
+}
+
 TEST_F(JellyManagerTest, AGroupLandsInItsShapeAndGivesItsMembersBack) {
   for (const Vector2& cell : {Vector2(3, 2), {4, 2}, {4, 3}}) Drop(Red, cell);
   const int lent = Jellies::ObjectPool().LentJellyControllerCount();
