@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "engine/graphics/mesh.h"
+#include "framework/diagnostics/debug_aids.h"
 #include "framework/diagnostics/fps_counter.h"
 #include "framework/diagnostics/log_handler.h"
 #include "framework/diagnostics/log_viewer.h"
@@ -18,7 +20,10 @@ class Diagnostics : public StageTest {};
 TEST_F(Diagnostics, ThePanelHearsEveryThreadAndOpensAtAnError) {
   const auto& panel = SceneObject::Create("Log").Add<LogViewer>();
   Log::Warning("careful");
+  for (int line = 1; line < 5; ++line) Log::Info("line {}", line);
   Frame();
+  EXPECT_EQ(panel.Entries().size(), 5);
+  EXPECT_EQ(panel.Selected()->text, "line 4");
   EXPECT_FALSE(panel.IsOpen());
   std::thread([] { Log::Error("from afar"); }).join();
   Frame();
@@ -54,6 +59,28 @@ TEST_F(Diagnostics, TheOverlayShowsNothingUntilAFrameIsCounted) {
   EXPECT_EQ(counter.FixedSteps().text, "50.0 Fixed Q: 2");
 }
 
+TEST(FPSCounter, RedMarksTheMiddleBandAndYellowTheSlowest) {
+  for (auto [rate, color] : {std::pair{60.f, 0x00FF00},
+                             {30.f, 0x00FF00},
+                             {29.9f, 0xFF0000},
+                             {20.f, 0xFF0000},
+                             {10.1f, 0xFF0000},
+                             {10.f, 0xFFEB04},
+                             {2.f, 0xFFEB04}})
+    EXPECT_EQ(FPSCounter::ColorFor(rate), Rgb(color)) << rate << " frames a second";
+}
+
+TEST_F(Diagnostics, DevelopersAidsHideThemselvesAndScrollATexture) {
+  SceneObject& forgotten = SceneObject::Create("Forgotten");
+  forgotten.Add<DebugEnabler>();
+  SceneObject& water = SceneObject::Create("Water");
+  auto& renderer = water.Add<MeshRenderer>(Mesh::Quad(), Material::Card());
+  water.Add<magicTest>().scrollObj = &renderer;
+  Do("frames 4");
+  EXPECT_FALSE(forgotten.IsActive());
+  EXPECT_EQ(renderer.SharedMaterial()->GetVector("_TilingAndOffset"), Vector4(1, 1, 1, 0));
+}
+
 TEST_F(Diagnostics, AFadeCoversTheScreenByTheTimeItsCallerGoesOn) {
   auto& fade = SceneObject::Create("Camera").Add<FadeQuad>();
   EXPECT_EQ(Game().Shot().At(0, 0), ToColor32(FadeQuad::kLoadingColor));
@@ -63,6 +90,13 @@ TEST_F(Diagnostics, AFadeCoversTheScreenByTheTimeItsCallerGoesOn) {
   fade.FadeInWhite(true);
   Do("wait 1");
   EXPECT_EQ(Game().Shot().At(0, 0), ToColor32(kBlack));
+
+  fade.fadeInDuration = 0;
+  fade.FadeInWhite(false);
+  Frame();
+  EXPECT_EQ(fade.CurrentColor(), kWhite) << "held for two frames";
+  Frame();
+  EXPECT_EQ(fade.CurrentColor(), Color(1, 1, 1, 0));
 }
 
 TEST_F(Diagnostics, SmallAnimatorsSwingAboutWhereTheyBegan) {
@@ -78,6 +112,17 @@ TEST_F(Diagnostics, SmallAnimatorsSwingAboutWhereTheyBegan) {
   EXPECT_NEAR(object.Position().y, 4.2f, 1e-3f);
   EXPECT_NEAR(object.Scale().x, 1.5f, 1e-3f);
   EXPECT_LE(AngleBetween(object.Rotation(), {}), 10.1f);
+}
+
+TEST_F(Diagnostics, TheFrameRateGraphWritesItsPointsInTurn) {
+  SceneObject& object = SceneObject::Create("Graph");
+  const auto& renderer = object.Add<MeshRenderer>(Mesh::Quad(), Material::Card());
+  object.Add<VertGraphUpdater>().graphPoints = 3;
+  Do("frames 20");  // Four points: the first again, with five whole frames behind it.
+  const Material& material = *renderer.SharedMaterial();
+  for (int point = 0; point < 3; ++point)
+    EXPECT_NEAR(material.GetFloat(PropertyId(fmt::format("_GraphArray{}", point))), 60, 1e-2f) << point;
+  EXPECT_EQ(material.FindVector("_GraphArray3"), nullptr);
 }
 
 }  // namespace
