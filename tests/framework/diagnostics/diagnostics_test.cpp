@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "framework/diagnostics/debug_aids.h"
 #include "framework/diagnostics/fps_counter.h"
@@ -8,6 +9,7 @@
 #include "support/stage_test.h"
 #include "world/animators/small_animators.h"
 #include "world/camera/fade_quad.h"
+#include "world/jelly/jelly_matrix.h"
 
 namespace kelmo {
 namespace {
@@ -79,6 +81,23 @@ TEST_F(Diagnostics, DevelopersAidsHideThemselvesAndScrollATexture) {
   Do("frames 4");
   EXPECT_FALSE(forgotten.IsActive());
   EXPECT_EQ(renderer.SharedMaterial()->GetVector("_TilingAndOffset"), Vector4(1, 1, 1, 0));
+}
+
+TEST_F(Diagnostics, AGridOutlinesItsJelliesForADeveloperWhoAsks) {
+  constexpr Color kSky = Rgb(0x8FD6F7);
+  SceneObject& object = SceneObject::Create("Camera");
+  object.SetPosition({0, 0, -10});
+  auto& camera = object.Add<Camera>();
+  camera.orthographicSize = 2;  // 180 pixels a unit, from the middle of the screen; a shot's rows run upwards.
+  camera.clearColor = kSky;
+  camera.MakeMain();
+
+  JellyMatrix({Jelly(JellyType::Red).DataAsInt64(), 0, 0, 0}, {2, 2}).DebugDrawMatrix(Rect::Around({}, {2, 2}));
+  const Image shot = Game().Shot();
+  EXPECT_EQ(shot.At(700, 540), ToColor32(kWhite)) << "the top of the grid";
+  EXPECT_EQ(shot.At(640, 270), ToColor32(Jelly(JellyType::Red).DebugColor())) << "the right of the jelly's cell";
+  EXPECT_EQ(shot.At(640, 450), ToColor32(kSky)) << "between two empty cells";
+  EXPECT_EQ(Game().Shot().At(700, 540), ToColor32(kSky)) << "for one frame";
 }
 
 TEST_F(Diagnostics, AFadeCoversTheScreenByTheTimeItsCallerGoesOn) {
