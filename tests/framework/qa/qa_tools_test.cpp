@@ -39,7 +39,13 @@ class QATools : public WorldPlay {
   }
 };
 
-TEST_F(QATools, RestingFingersNeverUnlockThem) {
+TEST_F(QATools, RestingFingersOrOneKeyNeverUnlockThem) {
+  for (const Key key : QAToolEnabler::kKeyChord) {
+    Game().GetEngine().GetInput().PushKey(key, true);
+    Do("frames 2");
+    Game().GetEngine().GetInput().PushKey(key, false);
+    EXPECT_FALSE(IsUnlocked()) << "one key of the two";
+  }
   for (int finger = 0; finger < 10; ++finger) {
     Do(fmt::format("down {} px:{},200; wait {}", finger, 200 + 80 * finger, finger == 3 || finger == 9 ? 9 : 0));
     EXPECT_FALSE(IsUnlocked()) << finger + 1 << " fingers";
