@@ -25,6 +25,7 @@ constexpr Vector2 kRowSize{2.4f, 0.5f};
 constexpr float kGap = 0.08f;
 constexpr Color kInk = Rgb(0x3B2C4A);
 constexpr Color kPaper = Rgb(0xFFF6E3);
+constexpr float kBelowTheLog = 12;  // In pixels.
 
 struct Command {
   std::string name;
@@ -38,6 +39,14 @@ void AddPlate(SceneObject& parent, const Rect& area, float z, const Color& color
   plate.Add<MeshRenderer>(Mesh::Quad(), Material::Card({}, color));
 }
 
+float PixelsPerUnit() { return Screen::Size().x / (2 * GameLayout::kHalfWidth); }
+
+// Where a panel's origin goes for its top to lie just below the open log.
+float PanelOriginY() {
+  const float top = (Screen::Size().y / 2 - LogViewer::kOpenBottom - kBelowTheLog) / PixelsPerUnit();
+  return top - kRowSize.y / 2 - kGap;
+}
+
 // Letters are only drawn once somebody has unlocked the panels.
 class Caption final : public Component {
  public:
@@ -45,9 +54,8 @@ class Caption final : public Component {
 
  private:
   void OnWake() override {
-    const float pixelsPerUnit = Screen::Size().x / (2 * GameLayout::kHalfWidth);
-    const TextStyle style{.size = RoundToInt(kRowSize.y * pixelsPerUnit / 2), .color = color_};
-    Object().Add<Label>(style, pixelsPerUnit).SetText(text_);
+    const TextStyle style{.size = RoundToInt(kRowSize.y * PixelsPerUnit() / 2), .color = color_};
+    Object().Add<Label>(style, PixelsPerUnit()).SetText(text_);
   }
 
   std::string text_;
@@ -99,11 +107,11 @@ void BuildQATools(const GUIManager& gui) {
   auto& fill = canvas.Add<QAFillTools>();
   auto& drop = AddSimulatedDrop(canvas, *gui.Toolbar);
 
-  BuildPanel(canvas, gui.Camera(), {-5.4f, 0.9f, 0}, "This view",
+  BuildPanel(canvas, gui.Camera(), {-5.4f, PanelOriginY(), 0}, "This view",
              {{"QAFillRandom", "Fill at random", [&fill] { fill.OnFillAreaRandom(); }},
               {"QAFillSelected", "Fill with selected", [&fill] { fill.OnFillAreaWithSelected(); }},
               {"QAClear", "Clear", QAFillTools::OnClearArea}});
-  BuildPanel(canvas, gui.Camera(), {-2.7f, 0.9f, -1}, "Other",
+  BuildPanel(canvas, gui.Camera(), {-2.7f, PanelOriginY(), -1}, "Other",
              {{"QAAllItems", "Unlock all items", QAOtherTools::AddAllItemsToInventory},
               {"QACollectGarbage", "Free memory", QAOtherTools::CollectGarbage},
               {"QAToggleDropping", "Drops on / off", [&drop] { drop.ToggleDropping(); }},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/time.h"
 #include "framework/values/device_classes.h"
 
@@ -9,10 +10,14 @@ namespace kelmo {
 namespace {
 
 constexpr float kLinePitch = 20;
-
-Color ColorFor(float rate) { return Rgb(rate >= 30 ? 0x00FF00 : rate > 10 ? 0xFF0000 : 0xFFEB04); }
+constexpr float kMargin = 4;
+// Keeps the figures readable over a world full of jellies.
+constexpr Color kBackdrop = Rgb(0x3B2C4A, 0.8f);
 
 }  // namespace
+
+// Red is the middle band: yellow marks the slowest.
+Color FPSCounter::ColorFor(float rate) { return Rgb(rate >= 30 ? 0x00FF00 : rate > 10 ? 0xFF0000 : 0xFFEB04); }
 
 void FPSCounter::Meter::Count(float step) {
   accum += 1 / step;
@@ -45,9 +50,17 @@ Routine FPSCounter::Refresh() {
 }
 
 void FPSCounter::OnOverlay() {
-  Rect line = startRect;
+  Vector2 covered = startRect.Min();
   for (Meter* meter : {&frames_, &fixedSteps_}) {
     meter->label.Set(meter->reading.text, {.size = 15, .color = kWhite});
+    covered.x = std::max(covered.x, startRect.x + meter->label.Size().x);
+  }
+  if (frames_.reading.text.empty()) return;
+  covered.y += 2 * kLinePitch;
+  Overlay::Fill(Rect::MinMax(startRect.Min() - kMargin, covered + kMargin), kBackdrop);
+
+  Rect line = startRect;
+  for (const Meter* meter : {&frames_, &fixedSteps_}) {
     meter->label.Draw(line, TextAnchor::UpperLeft, updateColor ? meter->reading.color : kWhite);
     line.y += kLinePitch;
   }

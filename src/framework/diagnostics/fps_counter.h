@@ -13,6 +13,8 @@ class FPSCounter final : public Component {
     Color color = kWhite;
   };
 
+  static Color ColorFor(float rate);
+
   const Reading& Frames() const { return frames_.reading; }
   const Reading& FixedSteps() const { return fixedSteps_.reading; }
 

@@ -3,22 +3,27 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/split.h"
+#include "interface/touch/ti_touch.h"
+#include "interface/touch/touch_input_system.h"
 
 namespace kelmo {
 namespace {
 
-constexpr float kRowHeight = 24;
-constexpr float kTraceHeight = 64;
 constexpr float kTapReach = 10;
 constexpr size_t kLongestRow = 110;
 constexpr Color kPanelColor = Rgb(0x3B2C4A, 0.9f);
 constexpr Color kErrorColor = Rgb(0xCC4450);
 
 // In pixels from the top left.
-Rect Tab() { return {Screen::Size().x * 0.2f, 0, 90, 32}; }
+Rect Tab() { return {Screen::Size().x * 0.2f, 0, 90, LogViewer::kTabHeight}; }
 Rect Row(int row) {
-  return {Tab().x, Tab().YMax() + kRowHeight * static_cast<float>(row), Screen::Size().x * 0.6f, kRowHeight};
+  return {Tab().x, Tab().YMax() + LogViewer::kRowHeight * static_cast<float>(row), Screen::Size().x * 0.6f,
+          LogViewer::kRowHeight};
 }
+Rect Rows() { return Rect::MinMax(Row(0).Min(), Row(LogViewer::kRows - 1).Max()); }
+Rect Trace() { return Rect::At(Row(LogViewer::kRows).Min(), {Row(0).width, LogViewer::kTraceHeight}); }
+// The rows and the trace below them.
+Rect OpenPanel() { return Rect::MinMax(Rows().Min(), Trace().Max()); }
 
 std::string_view IconFor(const LogEntry& entry) {
   if (entry.IsError()) return "<color=#FFFFFFFF>✖</color>";
@@ -38,6 +43,18 @@ void LogViewer::OnEnable() {
     arrived_.push_back(line);
   };
   listener_.emplace(collect, Log::Listener::Threads::Any);
+  // The panel reads the pointers itself, so it also works where there is no touch system.
+  if (!TouchInputSystem::system) return;
+  shield_.emplace(TouchPriority::GUI_OVERLAY_FRONT, [this](const TiTouch& touch) {
+    const Vector2 point(touch.Position.x, Screen::Size().y - touch.Position.y);
+    return Tab().Contains(point) || (open_ && OpenPanel().Contains(point));
+  });
+  shield_->AddGesture<ButtonGesture>();
+}
+
+void LogViewer::OnDisable() {
+  listener_.reset();
+  shield_.reset();
 }
 
 void LogViewer::OnUpdate() {
@@ -58,7 +75,7 @@ void LogViewer::Follow(const Touch& touch) {
   const Vector2 point(touch.position.x, Screen::Size().y - touch.position.y);
   if (touch.phase == TouchPhase::Began) {
     if (Tab().Contains(point)) open_ = !open_;
-    const bool onRows = open_ && Rect::MinMax(Row(0).Min(), Row(kRows - 1).Max()).Contains(point);
+    const bool onRows = open_ && Rows().Contains(point);
     pressedAt_ = onRows ? std::optional(point) : std::nullopt;
     firstRowAtPress_ = firstRow_;
   }
@@ -76,13 +93,12 @@ void LogViewer::OnOverlay() {
   tabText_.Draw(Tab(), TextAnchor::MiddleCenter);
   if (!open_) return;
 
-  const Rect trace = Rect::At(Row(kRows).Min(), {Row(0).width, kTraceHeight});
-  Overlay::Fill(Rect::MinMax(Row(0).Min(), trace.Max()), kPanelColor);
+  Overlay::Fill(OpenPanel(), kPanelColor);
   for (int row = 0; row < kRows; ++row) DrawRow(row);
   if (!Selected()) return;
   stackTraceText_.Set(Selected()->stackTraceString,
-                      {.size = 12, .color = kWhite, .wrapWidth = RoundToInt(trace.width)});
-  stackTraceText_.Draw(trace, TextAnchor::UpperLeft);
+                      {.size = 12, .color = kWhite, .wrapWidth = RoundToInt(Trace().width)});
+  stackTraceText_.Draw(Trace(), TextAnchor::UpperLeft);
 }
 
 void LogViewer::DrawRow(int row) {

@@ -8,6 +8,7 @@
 #include "engine/io/log.h"
 #include "engine/scene/component.h"
 #include "engine/text/label.h"
+#include "interface/touch/touch_receiver.h"
 
 namespace kelmo {
 
@@ -30,11 +31,16 @@ class LogViewer final : public Component {
   const LogEntry* Selected() const { return entries_.empty() ? nullptr : &entries_[selected_]; }
   bool IsOpen() const { return open_; }
 
- private:
   static constexpr int kRows = 8;
+  static constexpr float kRowHeight = 24;
+  static constexpr float kTraceHeight = 64;
+  static constexpr float kTabHeight = 32;
+  // Where the open panel ends, in pixels from the top of the screen.
+  static constexpr float kOpenBottom = kTabHeight + kRows * kRowHeight + kTraceHeight;
 
+ private:
   void OnEnable() override;
-  void OnDisable() override { listener_.reset(); }
+  void OnDisable() override;
   void OnUpdate() override;
   void OnOverlay() override;
 
@@ -45,6 +51,7 @@ class LogViewer final : public Component {
   std::mutex mutex_;
   std::vector<Log::Line> arrived_;
   std::optional<Log::Listener> listener_;
+  std::optional<TouchReceiver> shield_;  // Keeps a finger on the panel from building behind it.
 
   std::vector<LogEntry> entries_;
   size_t selected_ = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/qa_unlock.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "framework/qa/qa_fill_tools.h"
 #include "interface/inventory/inventory_manager.h"
@@ -38,7 +39,13 @@ class QATools : public WorldPlay {
   }
 };
 
-TEST_F(QATools, RestingFingersNeverUnlockThem) {
+TEST_F(QATools, RestingFingersOrOneKeyNeverUnlockThem) {
+  for (const Key key : QAToolEnabler::kKeyChord) {
+    Game().GetEngine().GetInput().PushKey(key, true);
+    Do("frames 2");
+    Game().GetEngine().GetInput().PushKey(key, false);
+    EXPECT_FALSE(IsUnlocked()) << "one key of the two";
+  }
   for (int finger = 0; finger < 10; ++finger) {
     Do(fmt::format("down {} px:{},200; wait {}", finger, 200 + 80 * finger, finger == 3 || finger == 9 ? 9 : 0));
     EXPECT_FALSE(IsUnlocked()) << finger + 1 << " fingers";
@@ -50,6 +57,7 @@ TEST_F(QATools, RestingFingersNeverUnlockThem) {
 }
 
 TEST_F(QATools, AFingerInEachCornerUnlocksThemWithoutPressingWhatIsThere) {
+  View().SetCurrentPosition({40.5f, 16.5f});
   const std::string corners = "down 0 px:60,60; down 1 px:1220,60; down 2 px:60,660; down 3 px:1220,660; ";
   const std::string lift = "; up 0; up 1; up 2; up 3; wait 2";
   Do(corners + "wait 7; move 0 px:300,60; move 0 px:60,60; wait 7");
@@ -57,6 +65,7 @@ TEST_F(QATools, AFingerInEachCornerUnlocksThemWithoutPressingWhatIsThere) {
   Do("wait 1.1" + lift);
   EXPECT_TRUE(IsUnlocked());
   EXPECT_EQ(State().scene, "Game");
+  EXPECT_EQ(JelliesInTheSky(), 0);
 
   Do("tap @QAHide; frames 2");
   EXPECT_FALSE(IsUnlocked());
@@ -64,6 +73,13 @@ TEST_F(QATools, AFingerInEachCornerUnlocksThemWithoutPressingWhatIsThere) {
 
 TEST_F(QATools, APanelIsDraggedOverAnotherAndKeepsFingersFromWhatIsBehindIt) {
   LookAtTheSky();
+  const Vector2 logTab(Screen::Width() * 0.2f + 40, 16);
+  const Vector2 logRow(Screen::Width() * 0.5f, 150);
+  Do(fmt::format("tap px:{},{}; tap px:{},{}; drag px:{},{} px:{},{}", logTab.x, logTab.y, logRow.x, logRow.y, logRow.x,
+                 logRow.y, logRow.x, logRow.y + 100));
+  EXPECT_EQ(JelliesInTheSky(), 0) << "the log's tab and its open rows";
+  EXPECT_EQ(View().GetCurrentPosition(), Vector2(40.5f, 16.5f));
+
   const Vector2 second = Driver::Point("@QATitle/2");
   Do("drag @QATitle/1 @QATitle/2");
   EXPECT_LT(glm::distance(Driver::Point("@QATitle/1"), second), 1);
@@ -93,9 +109,12 @@ TEST_F(QATools, FillComesInBurstsAndClearGivesBackWhatItBorrowed) {
 TEST_F(QATools, FillTilesTheViewWithASelectedObjectAndDoesNothingWithoutASelection) {
   LookAtTheSky();
   Do("tap @DeleteTool; wait 1; tap @QAFillSelected; wait 2; tap @HomeButton; wait 1");
-  EXPECT_EQ(JelliesInTheSky(), 0);
+  EXPECT_EQ(JelliesInTheSky(), 0) << "the monster";
+  Do("tap @InventoryToggle; wait 1; tap @QAFillSelected; wait 2");
+  EXPECT_EQ(JelliesInTheSky(), 0) << "the toy box, with nothing chosen in it";
+  EXPECT_THAT(ObjectsNear(40, 15), IsEmpty());
 
-  Do("tap @InventoryToggle; wait 1; tap @InventoryTab/1; wait 1; tap @Door; tap @QAFillSelected; wait 2");
+  Do("tap @InventoryTab/1; wait 1; tap @Door; tap @QAFillSelected; wait 2");
   EXPECT_EQ(ObjectsNear(40, 15).size(), 15 * 5);
 }
 
