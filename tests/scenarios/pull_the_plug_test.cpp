@@ -172,5 +172,56 @@ TEST_F(PullThePlug, EveryWorldOpensAgainAndAtMostTheLastSaveIntervalIsLost) {
   fmt::print("{} kills, {} of them with a file half written\n", kKills, caughtWriting);
 }
 
+// Jellies and objects are in no section while a finger holds them, however long ago they were built. Two fingers
+// hold one of each from the left section over the right through an autosave, and the game is killed.
+TEST_F(PullThePlug, WhatAFingerHoldsIsSavedWhereItWasTakenFromUntilItIsPutDown) {
+  constexpr int kWorld = 1;
+  const auto saved = [](Vector2i columnRow) {
+    std::unique_ptr<SectionRecord> record = DataManager::LoadSection(kWorld, World::OutdoorRealmId, columnRow).record;
+    return record ? std::optional(*record) : std::nullopt;
+  };
+  const auto start = [&] {
+    auto game = std::make_unique<Victim>(data_.Path(), kWorld);
+    for (const char* command : {"until Game", "wait 1"}) game->Do(command);
+    return game;
+  };
+  const auto play = [](Victim& game, std::initializer_list<std::string_view> commands) {
+    for (const std::string_view command : commands) game.Do(command);
+  };
+  constexpr Vector2i kLeft{-1, 0};
+  constexpr Vector2i kRight{0, 0};
+  const auto jelly = [](const SectionRecord& section, Vector2i cell) {
+    const Vector2i local = cell - section.columnRow * kSectionSize;
+    return section.cells[static_cast<std::size_t>(local.X + local.Y * kSectionSize.X)];
+  };
+
+  auto game = start();
+  play(*game, {"tap cell:-2,3", "tap cell:-1,3", "tap @InventoryToggle", "wait 1", "tap @InventoryTab/2", "wait 0.5",
+               "drag @InventoryItem cell:-6,0", "tap @InventoryToggle", "wait 1", "pause", "resume"});
+  const std::optional<SectionRecord> built = saved(kLeft);
+  ASSERT_TRUE(built);
+  ASSERT_EQ(built->objects.size(), 1);
+  ASSERT_NE(jelly(*built, {-1, 3}), 0);
+  const std::optional<SectionRecord> empty = saved(kRight);
+
+  play(*game, {"down 0 cell:-1,3", "move 0 cell:2,3 20", "down 1 cell:-6,0", "move 1 cell:4,0 20", "wait 6"});
+  game.reset();
+  EXPECT_EQ(saved(kLeft), built);
+  EXPECT_EQ(saved(kRight), empty);
+
+  // Put down in the other section, they are saved there and no longer where they were.
+  game = start();
+  EXPECT_THAT(game->Do("state"), testing::HasSubstr(R"("log":[])"));
+  play(*game, {"drag cell:-1,3 cell:2,3", "drag cell:-6,0 cell:4,0", "wait 6"});
+  game.reset();
+  const std::optional<SectionRecord> left = saved(kLeft);
+  const std::optional<SectionRecord> right = saved(kRight);
+  ASSERT_TRUE(left && right);
+  EXPECT_EQ(jelly(*left, {-1, 3}), 0);
+  EXPECT_EQ(left->objects.size(), 0);
+  EXPECT_NE(jelly(*right, {2, 3}), 0);
+  EXPECT_EQ(right->objects.size(), 1);
+}
+
 }  // namespace
 }  // namespace kelmo
