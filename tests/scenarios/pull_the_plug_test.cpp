@@ -197,14 +197,16 @@ TEST_F(PullThePlug, WhatAFingerHoldsIsSavedWhereItWasTakenFromUntilItIsPutDown) 
 
   auto game = start();
   play(*game, {"tap cell:-2,3", "tap cell:-1,3", "tap @InventoryToggle", "wait 1", "tap @InventoryTab/2", "wait 0.5",
-               "drag @InventoryItem cell:-6,0", "tap @InventoryToggle", "wait 1", "pause", "resume"});
+               "drag @InventoryItem cell:-6,0", "tap @InventoryToggle", "wait 1", "pause", "resume", "state"});
   const std::optional<SectionRecord> built = saved(kLeft);
   ASSERT_TRUE(built);
   ASSERT_EQ(built->objects.size(), 1);
   ASSERT_NE(jelly(*built, {-1, 3}), 0);
   const std::optional<SectionRecord> empty = saved(kRight);
 
-  play(*game, {"down 0 cell:-1,3", "move 0 cell:2,3 20", "down 1 cell:-6,0", "move 1 cell:4,0 20", "wait 6"});
+  play(*game, {"down 0 cell:-1,3", "move 0 cell:2,3 20", "down 1 cell:-6,0", "move 1 cell:4,0 20"});
+  EXPECT_THAT(game->Do("state"), testing::HasSubstr("PickUpItemFromInventory"));  // for the object
+  game->Do("wait 6");
   game.reset();
   EXPECT_EQ(saved(kLeft), built);
   EXPECT_EQ(saved(kRight), empty);

@@ -9,6 +9,11 @@ kills=${2:-3}
 data=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 fail() { echo "pull_the_plug: after $life kills, $*"; cat "$data/log"; exit 1; }
+gone() {
+  kill -0 "$game" 2>/dev/null && fail "its window went away while it ran on"
+  wait "$game" && fail "it ended by itself"
+  fail "it ended with status $?"
+}
 nap() { sleep "$(printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)))"; }
 
 is_writing() {
@@ -30,7 +35,7 @@ for ((life = 0; ; ++life)); do
   game=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game") || fail "no window opened"
   sleep 1
-  for ((drags = 2 + RANDOM % 6; drags > 0; --drags)); do build; done
+  for ((drags = 2 + RANDOM % 6; drags > 0; --drags)); do build || gone; done
   ((life < kills)) || break
 
   if ((RANDOM % 4)); then
