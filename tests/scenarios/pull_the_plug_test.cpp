@@ -89,9 +89,11 @@ class PullThePlug : public testing::Test {
 
   int Below(int end) { return static_cast<int>(chance_() % end); }
 
-  // One life of the game, in the newest world. Notes how many of that world's taps it may not have lost.
+  // One life of the game, in the newest world. Notes how many of that world's taps it may not have lost, and how
+  // many it made.
   void PlayAndDie() {
     if (kept_.empty() || kept_.back() > kTapsAWorld - 10) kept_.push_back(0);
+    tapped_ = kept_.back();
     Victim game(data_.Path(), static_cast<int>(kept_.size()));
     if (Below(8) == 0) return DieDuring(game, "until Game");
     Timed(game, "until Game");
@@ -100,6 +102,7 @@ class PullThePlug : public testing::Test {
 
     // A tap a second, each of which has landed before the next.
     const int taps = 1 + Below(9);
+    tapped_ = kept_.back() + taps;
     for (int tap = 0; tap < taps; ++tap) {
       const Vector2i cell = CellOfTap(kept_.back() + tap);
       game.Do(fmt::format("tap cell:{},{}", cell.X, cell.Y));
@@ -157,19 +160,23 @@ class PullThePlug : public testing::Test {
   std::mt19937 chance_{
       static_cast<unsigned>(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1)};
   std::vector<int> kept_;  // For each world.
+  int tapped_ = 0;         // In the newest.
   std::map<std::string, Clock::duration> durations_;
 };
 
 TEST_F(PullThePlug, EveryWorldOpensAgainAndAtMostTheLastSaveIntervalIsLost) {
   constexpr int kKills = 10;
   int caughtWriting = 0;
+  int mostLost = 0;
   for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
     const auto born = fs::file_time_type::clock::now();
     PlayAndDie();
     caughtWriting += HasDraftSince(born) ? 1 : 0;
     ExpectEveryWorldToBeWhole();
+    mostLost = std::max(mostLost, tapped_ - kept_.back());
   }
-  fmt::print("{} kills, {} of them with a file half written\n", kKills, caughtWriting);
+  fmt::print("{} kills, {} of them with a file half written; at most {} taps lost, one a second\n", kKills,
+             caughtWriting, mostLost);
 }
 
 // Jellies and objects are in no section while a finger holds them, however long ago they were built. Two fingers
