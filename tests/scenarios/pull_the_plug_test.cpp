@@ -203,8 +203,9 @@ TEST_F(PullThePlug, WhatAFingerHoldsIsSavedWhereItWasTakenFromUntilItIsPutDown) 
   };
 
   auto game = start();
-  play(*game, {"tap cell:-2,3", "tap cell:-1,3", "tap @InventoryToggle", "wait 1", "tap @InventoryTab/2", "wait 0.5",
-               "drag @InventoryItem cell:-6,0", "tap @InventoryToggle", "wait 1", "pause", "resume", "state"});
+  play(*game,
+       {"tap cell:-2,3", "tap cell:-1,3", "tap @InventoryToggle", "wait 1", "tap @InventoryTab/2", "wait 0.5",
+        "drag @InventoryItem cell:-6,0", "tap @InventoryToggle", "wait 1", "pause", "resume", "wait 1", "state"});
   const std::optional<SectionRecord> built = saved(kLeft);
   ASSERT_TRUE(built);
   ASSERT_EQ(built->objects.size(), 1);
@@ -212,7 +213,8 @@ TEST_F(PullThePlug, WhatAFingerHoldsIsSavedWhereItWasTakenFromUntilItIsPutDown) 
   const std::optional<SectionRecord> empty = saved(kRight);
 
   play(*game, {"down 0 cell:-1,3", "move 0 cell:2,3 20", "down 1 cell:-6,0", "move 1 cell:4,0 20"});
-  EXPECT_THAT(game->Do("state"), testing::HasSubstr("PickUpItemFromInventory"));  // for the object
+  EXPECT_THAT(game->Do("state"),
+              testing::AllOf(testing::HasSubstr("JellyGrab"), testing::HasSubstr("PickUpItemFromInventory")));
   game->Do("wait 6");
   game.reset();
   EXPECT_EQ(saved(kLeft), built);
