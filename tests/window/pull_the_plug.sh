@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the real program while a real mouse builds or holds what it built, and checks that the world opens again without a complaint.
-# How much may be lost is tested on the driver, where time is exact.   Usage: pull_the_plug.sh KELMO [KILLS]
+# Kills the real program while a real mouse builds, or holds what it built, and checks that the world opens again
+# without a complaint. How much may be lost is tested on the driver, where time is exact.
+# Usage: pull_the_plug.sh KELMO [KILLS]
 set -euo pipefail
 [[ -n ${KELMO_HAS_DISPLAY:-} ]] || KELMO_HAS_DISPLAY=1 exec xvfb-run -a -s '-screen 0 640x480x24 -noreset' "$0" "$@"
 
