@@ -34,7 +34,8 @@ std::optional<Jelly> PutBack::JellyAt(const Realm& realm, Vector2i cell) const {
   return put != cells_.end() ? put->second : realm.JellyManager().JellyAtPosition(cell.ToVector2());
 }
 
-// Of jellies and objects, whether in the world or put back. A character may stand there: it was her place first.
+// Of jellies and objects, in the world or put back. A character that has stepped in meanwhile does not count: the
+// piece was there first.
 bool PutBack::IsFree(const Realm& realm, const Rect& area) const {
   const Vector2i first(area.Min());
   const Vector2i end(area.Max());
