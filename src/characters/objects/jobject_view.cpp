@@ -121,9 +121,7 @@ void JObjectView::StartMoveing() {
   Object().SetLocalScale(targetScale_);
   Jellies::Audio().PlayEffect(Jellies::Sounds().PickUpItemFromInventory);
 
-  if (InGameCamera()) {
-    Jellies::CurrentRealm().DeleteObject(*rootObject_, {.fireEffect = false, .playSound = false, .hideView = false});
-  }
+  if (InGameCamera()) lift_ = Jellies::CurrentRealm().LiftObject(*rootObject_);
   if (!rootObject_->DraggedFromGui) OnRemovedFromWorld();
   if (!std::exchange(hearsInterruptions_, true)) {
     Jellies::Instance()->Interrupted.Subscribe(*this, [this] { LandAtOnce(); });
@@ -180,9 +178,10 @@ void JObjectView::Land() {
   rootObject_->Collider().SetPosition(moveTarget_);
   const bool fromInventory = std::exchange(rootObject_->DraggedFromGui, false);
   Jellies::CurrentRealm().AddObject(*rootObject_, {.userCreated = fromInventory});
+  lift_.reset();
 }
 
-// An object in the air is in no section, so a save would lose it.
+// The save on a pause or a leave may be the last, and the world must then be as the child sees it.
 void JObjectView::LandAtOnce() {
   if (isMovedByUser_ && InGameCamera()) EndMove();
   if (!isMovingIntoPosition_) return;

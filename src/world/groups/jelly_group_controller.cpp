@@ -44,11 +44,13 @@ Vector2 FingerInGui(const PanGesture& pan) {
 
 }  // namespace
 
-JellyGroupController::JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease)
+JellyGroupController::JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease,
+                                           std::shared_ptr<const LiftedPiece> lift)
     : View(MatrixOf(jellyControllers)),
       jellyControllers_(std::move(jellyControllers)),
       collider_(*this, std::vector<IColliderOwner*>(jellyControllers_.begin(), jellyControllers_.end())),
       onRelease_(std::move(onRelease)),
+      lift_(std::move(lift)),
       targetPosition_(Position()) {
   ++RenderLayerManager::JellyLayer.Counter;
 }
@@ -237,6 +239,7 @@ void JellyGroupController::Deinit() {
   StopMergeEffects();
   for (JellyEye* eye : std::exchange(eyes_, {})) Jellies::ObjectPool().ReleaseJellyEye(eye);
   Jellies::ObjectPool().ReleaseJellyControllers(std::exchange(jellyControllers_, {}));
+  lift_.reset();
   --RenderLayerManager::JellyLayer.Counter;
   View.Reset();
 }

@@ -17,14 +17,16 @@ class JellyEye;
 class PanGesture;
 class ParticleEffect;
 class SASource;
+struct LiftedPiece;
 
 // Jellies held by a finger, or waiting on the toolbar for one. A group that comes from the interface lives in the
 // interface camera's space while the finger is over the interface, and in the game world otherwise.
 // Make it with std::make_shared. It borrows its members and its eyes from the pools until Deinit.
 class JellyGroupController final : public IColliderOwner, public std::enable_shared_from_this<JellyGroupController> {
  public:
-  // Picked up in the world.
-  JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease);
+  // Picked up in the world, with the lift that saves keep its jellies by until they land.
+  JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease,
+                       std::shared_ptr<const LiftedPiece> lift = nullptr);
   JellyGroupController(JellyController* jellyController, JellyGroupRelease onRelease, bool draggedFromGui, float zGui);
 
   std::span<JellyController* const> JellyControllers() const { return jellyControllers_; }
@@ -63,7 +65,7 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   void Update();
   void Render();
   void PrepareDrop();
-  // Gives back all that was borrowed. The group stays inactive for whoever still holds it.
+  // Gives back all that was borrowed, and ends the lift. The group stays inactive for whoever still holds it.
   void Deinit();
 
   JellyGroupView View;
@@ -85,6 +87,7 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   CompoundCollider collider_;
   std::vector<JellyEye*> eyes_;
   JellyGroupRelease onRelease_;
+  std::shared_ptr<const LiftedPiece> lift_;
   std::shared_ptr<PanGesture> pan_;
   Vector2 panOffset_;
   Vector2 targetPosition_;

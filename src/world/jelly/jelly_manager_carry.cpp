@@ -10,6 +10,9 @@
 #include "world/jellies.h"
 #include "world/jelly/jelly_controller.h"
 #include "world/jelly/jelly_manager.h"
+#include "world/model/lifted_piece.h"
+#include "world/model/realm.h"
+#include "world/model/section_manager.h"
 #include "world/rendering/mesh_hub.h"
 
 namespace kelmo {
@@ -68,6 +71,14 @@ Routine AnimateIntoDrop(JellyManager* jellies, std::shared_ptr<JellyGroupControl
   land();
 }
 
+// Until they land, saves keep the jellies where they were.
+Lift LiftOutOf(const Realm& realm, std::vector<std::pair<Vector2i, Jelly>> jellies) {
+  if (jellies.empty()) return nullptr;
+  auto piece = std::make_shared<const LiftedPiece>(LiftedPiece{.jellies = std::move(jellies)});
+  realm.SectionManager().KeepWhileLifted(piece);
+  return piece;
+}
+
 }  // namespace
 
 void JellyManager::DropJellyGroupControllerAtPosition(JellyGroupController& group, Vector2 position,
@@ -85,8 +96,11 @@ std::shared_ptr<JellyGroupController> JellyManager::SingleJellyGroupControllerAt
   if (!member) return nullptr;
   member->Jelly.Connections = JellyConnection::Unconnected;
   // A transport jelly with a character in it stays, and the finger gets a copy.
-  RemoveJellyAtPosition(position, JellyAnimationFlag::REMOVE_AS_PICKED_UP, playRemoveSound);
-  return std::make_shared<JellyGroupController>(std::vector{member}, std::move(onRelease));
+  std::vector<std::pair<Vector2i, Jelly>> taken;
+  if (RemoveJellyAtPosition(position, JellyAnimationFlag::REMOVE_AS_PICKED_UP, playRemoveSound))
+    taken.emplace_back(Vector2i(GridUtils::PositionToGridPosition(position)), member->Jelly);
+  return std::make_shared<JellyGroupController>(std::vector{member}, std::move(onRelease),
+                                                LiftOutOf(realm_, std::move(taken)));
 }
 
 std::shared_ptr<JellyGroupController> JellyManager::JellyGroupControllerAtPosition(Vector2 position,
@@ -97,11 +111,16 @@ std::shared_ptr<JellyGroupController> JellyManager::JellyGroupControllerAtPositi
   std::vector<JellyController*> members(cells.size());
   std::ranges::transform(cells, members.begin(),
                          [this](Vector2i cell) { return JellyControllerAtPosition(cell.ToVector2()); });
-  auto group = std::make_shared<JellyGroupController>(std::move(members), std::move(onRelease));
-  for (Vector2i cell : cells) {
-    group->MoveJellyEyeFromGrid(eyes_.PickUpEyeAtPosition(cell.ToVector2()));
-    RemoveJellyAtPosition(cell.ToVector2(), JellyAnimationFlag::REMOVE_AS_PICKED_UP, true);
+  std::vector<JellyEye*> eyes;
+  std::vector<std::pair<Vector2i, Jelly>> taken;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    eyes.push_back(eyes_.PickUpEyeAtPosition(cells[i].ToVector2()));
+    if (RemoveJellyAtPosition(cells[i].ToVector2(), JellyAnimationFlag::REMOVE_AS_PICKED_UP, true))
+      taken.emplace_back(cells[i], members[i]->Jelly);
   }
+  auto group = std::make_shared<JellyGroupController>(std::move(members), std::move(onRelease),
+                                                      LiftOutOf(realm_, std::move(taken)));
+  for (JellyEye* eye : eyes) group->MoveJellyEyeFromGrid(eye);
   return group;
 }
 

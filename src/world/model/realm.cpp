@@ -17,6 +17,7 @@
 #include "world/jellies.h"
 #include "world/jelly/crumble_manager.h"
 #include "world/jelly/jelly_manager.h"
+#include "world/model/lifted_piece.h"
 #include "world/model/section.h"
 #include "world/model/section_manager.h"
 #include "world/model/world.h"
@@ -142,6 +143,15 @@ void Realm::DeleteObject(JellyObject& object, DeleteObjectOptions options) {
     if (options.playSound) Jellies::Audio().PlayEffect(Jellies::Sounds().DeleteObject);
   }
   sectionManager_->SectionOf(object).RemoveObject(object, options.hideView);
+}
+
+Lift Realm::LiftObject(JellyObject& object) {
+  auto piece =
+      std::make_shared<const LiftedPiece>(LiftedPiece{.object = RecordOf(object), .footprint = object.GetGridBounds()});
+  sectionManager_->KeepWhileLifted(piece);
+  if (object.Blueprint()->DoubleRealmObject) world_.GetOtherRealm(*this).SectionManager().KeepWhileLifted(piece);
+  DeleteObject(object, {.fireEffect = false, .playSound = false, .hideView = false});
+  return piece;
 }
 
 void Realm::DeleteGhost(JellyObject& object) {

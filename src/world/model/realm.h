@@ -18,6 +18,7 @@ class Section;
 class SectionManager;
 class World;
 struct JObjectBlueprint;
+struct LiftedPiece;
 
 // How an object comes into the world.
 struct AddObjectOptions {
@@ -92,6 +93,9 @@ class Realm {
   std::shared_ptr<JellyObject> AddNewObjectAt(Vector2 position, const JObjectBlueprint& blueprint);
 
   void DeleteObject(JellyObject& object, DeleteObjectOptions options = {});
+  // Takes the object, and its twin in the other realm, out of the world for a finger to carry: it keeps its view.
+  // Saves keep it where it stood for as long as the lift is held.
+  [[nodiscard]] std::shared_ptr<const LiftedPiece> LiftObject(JellyObject& object);
   void DeleteGhost(JellyObject& object);
   // Both answer whether there was anything to delete.
   bool DeleteCollidingObjects(const Rect& rect, DeleteObjectOptions options = {});

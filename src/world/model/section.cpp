@@ -13,11 +13,6 @@
 namespace kelmo {
 namespace {
 
-JObjectRecord RecordOf(const JellyObject& object) {
-  return {object.Type(), object.GridPosition(), object.State.ToggleOn, object.MovingObjectState.Timeslot,
-          object.MovingObjectState.MovementGridPosition};
-}
-
 // Nothing for a type that this game cannot build.
 std::shared_ptr<JellyObject> ObjectFrom(const JObjectRecord& record) {
   auto object = std::make_shared<JellyObject>();
@@ -39,6 +34,11 @@ void RemoveJelliesUnder(const JellyObject& object, const Realm& realm) {
 }
 
 }  // namespace
+
+JObjectRecord RecordOf(const JellyObject& object) {
+  return {object.Type(), object.GridPosition(), object.State.ToggleOn, object.MovingObjectState.Timeslot,
+          object.MovingObjectState.MovementGridPosition};
+}
 
 Section::Section() : matrixMesh_(std::make_unique<JellyMatrixMesh>()) {}
 

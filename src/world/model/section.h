@@ -11,7 +11,11 @@
 namespace kelmo {
 
 class JellyMatrixMesh;
+struct JObjectRecord;
 struct SectionRecord;
+
+// As its section's file holds it.
+JObjectRecord RecordOf(const JellyObject& object);
 
 // A block of 32 x 32 cells of a realm: its jellies, their mesh, and the objects anchored in it. Sections are pooled,
 // so one of these stands for many places in its life.

@@ -1,9 +1,11 @@
 #include "world/model/section_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "characters/objects/jelly_object.h"
 #include "framework/persistence/data_manager.h"
+#include "framework/persistence/section_io.h"
 #include "framework/pools/object_pool.h"
 #include "world/jellies.h"
 #include "world/model/section.h"
@@ -51,23 +53,40 @@ void SectionManager::SectionsInRect(const Rect& rect, std::vector<Section*>& lis
   }
 }
 
-void SectionManager::Save(Entry& entry) {
-  if (!entry.section->DiskDirty) return;
-  entry.writeFailed = !DataManager::SaveSection(realm_.World().Id(), realm_.Id(), entry.section->ToRecord());
+PutBack SectionManager::PutBackLifted() {
+  std::erase_if(lifted_, [](const auto& piece) { return piece.expired(); });
+  std::vector<Lift> held;
+  for (const auto& piece : lifted_)
+    if (Lift lift = piece.lock()) held.push_back(std::move(lift));
+  return {realm_, held};
+}
+
+// A file that holds lifted pieces is written again, with them or without, until it no longer does.
+void SectionManager::Save(Entry& entry, const PutBack& putBack) {
+  const bool putsBack = putBack.Reaches(entry.section->ColumnRow());
+  if (!entry.section->DiskDirty && !putsBack && !entry.filePutBack) return;
+  SectionRecord record = entry.section->ToRecord();
+  if (putsBack) putBack.ApplyTo(record);
+  entry.writeFailed = !DataManager::SaveSection(realm_.World().Id(), realm_.Id(), record);
   entry.section->DiskDirty = entry.writeFailed;
+  if (!entry.writeFailed) entry.filePutBack = putsBack;
 }
 
 void SectionManager::SaveDirtySections() {
-  for (auto& [key, entry] : loadedSections_) Save(entry);
+  const PutBack putBack = PutBackLifted();
+  for (auto& [key, entry] : loadedSections_) Save(entry, putBack);
 }
 
 void SectionManager::ReleaseSectionsOutsideOfRect(const Rect& rect) {
+  std::optional<PutBack> putBack;  // Only for a section that is about to go: this runs every frame.
   std::vector<Section*> released;
   for (auto& [key, entry] : loadedSections_) {
     // One that is still on screen has its views to lose first.
-    if (entry.section->Bounds().Overlaps(rect) || entry.section->Visible() || entry.writeFailed) continue;
-    Save(entry);
-    if (!entry.writeFailed) released.push_back(entry.section);
+    if (entry.section->Bounds().Overlaps(rect) || entry.section->Visible() || entry.writeFailed || entry.filePutBack)
+      continue;
+    if (!putBack) putBack = PutBackLifted();
+    Save(entry, *putBack);
+    if (!entry.writeFailed && !entry.filePutBack) released.push_back(entry.section);
   }
   for (Section* section : released) {
     loadedSections_.erase(section->ColumnRow().ToInt64());
