@@ -47,6 +47,17 @@ TEST_F(RealmTest, ADoorComesAndGoesWithItsTwin) {
   EXPECT_THAT(ObjectsNear(4, 0, Jellies::CurrentWorld().InsideRealm()), IsEmpty());
 }
 
+TEST_F(RealmTest, ADoorPlacedInsideClearsTheWayForItsTwinOutside) {
+  const Realm& outside = Jellies::CurrentWorld().OutdoorRealm();
+  Place(Tree2, 4, -1);
+  Jellies::Instance()->SwitchRealm();
+  Do("wait 3");
+  ASSERT_EQ(State().realm, World::InsideRealmId);
+  Place(Door, 4, 0);
+  EXPECT_THAT(ObjectsNear(4, -1, outside), IsEmpty());
+  EXPECT_THAT(ObjectsNear(4, 0, outside), ElementsAre(Door));
+}
+
 TEST_F(RealmTest, ACollectedObjectComesBackOnceTheCharacterHasLeft) {
   const JObjectType treat = AnyThatIs(Behaviour::Collectible);
   Place(treat, 2, 0);
