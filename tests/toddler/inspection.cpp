@@ -59,9 +59,15 @@ Fault InspectObjects(const Section& section) {
     if (!section.Bounds().Contains(object->GridPosition().ToVector2())) return fault("is in the wrong section");
     if (Jellies::CollisionSystem().HitTest(footprint, CollisionLayer::Jellies)) return fault("is in a solid jelly");
     int sharers = 0;
-    Jellies::CollisionSystem().GridObjectsWithinRect(footprint, CollisionLayerMask::AllObjectsMask,
-                                                     [&](JellyObject& /*object*/) { ++sharers; });
-    if (sharers != 1) return fault(sharers == 0 ? "has no collider" : "overlaps another");
+    std::string others;
+    const auto count = [&](JellyObject& sharer) {
+      ++sharers;
+      if (&sharer != object.get())
+        others += fmt::format(" a {} at {}", sharer.Blueprint()->Name, sharer.GridPosition().ToString());
+    };
+    Jellies::CollisionSystem().GridObjectsWithinRect(footprint, CollisionLayerMask::AllObjectsMask, count);
+    if (sharers == 0) return fault("has no collider");
+    if (sharers > 1) return fault(fmt::format("overlaps{}", others.empty() ? " itself" : others));
     if (section.Visible() && !object->CurrentView()) return fault("is invisible");
     if (object->Blueprint()->DoubleRealmObject && !HasTwin(*object)) return fault("leads nowhere");
   }

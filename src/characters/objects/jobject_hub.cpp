@@ -20,6 +20,8 @@ void JObjectHub::AddRes(const Blueprint* blueprint) {
   const auto* object = dynamic_cast<const JObjectBlueprint*>(blueprint);
   if (object && !typeToBlueprint_.emplace(object->Type, object).second) {
     Log::Error("Ignoring a second blueprint for type {}", ToString(object->Type));
+  } else if (object) {
+    largestSize_ = glm::max(largestSize_, object->Size);
   }
 }
 
@@ -30,6 +32,11 @@ const JObjectBlueprint* JObjectHub::BlueprintForType(JObjectType type) {
   if (found != typeToBlueprint_.end()) return found->second;
   Log::Warning("Could not find blueprint for type {}", ToString(type));
   return nullptr;
+}
+
+Vector2 JObjectHub::LargestSize() {
+  Setup();
+  return largestSize_;
 }
 
 std::vector<const JObjectBlueprint*> JObjectHub::GetAllBlueprints() const {

@@ -17,6 +17,8 @@ class JObjectHub final : public SubComponent {
   const JObjectBlueprint* BlueprintForType(JObjectType type);
   // In order of type.
   std::vector<const JObjectBlueprint*> GetAllBlueprints() const;
+  // The widest and the tallest footprint, in cells.
+  Vector2 LargestSize();
 
   std::vector<const JObjectBlueprint*> PrepopulatedObjects;
 
@@ -31,6 +33,7 @@ class JObjectHub final : public SubComponent {
   void AddRes(const Blueprint* blueprint);
 
   std::map<JObjectType, const JObjectBlueprint*> typeToBlueprint_;
+  Vector2 largestSize_{1, 1};
 };
 
 }  // namespace kelmo

@@ -7,6 +7,7 @@
 #include "characters/character/jcharacter_manager.h"
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jelly_object.h"
+#include "characters/objects/jobject_hub.h"
 #include "characters/objects/moving_platform.h"
 #include "engine/io/log.h"
 #include "framework/orders/order_manager.h"
@@ -100,10 +101,19 @@ Realm::AddObjectResult Realm::FindObstacle(JellyObject& object, AddObjectObstacl
   return AddObjectResult::Success;
 }
 
+// An object that reaches into the footprint may stand in a section beside it. Around the camera those are loaded
+// anyway, but a twin goes into the realm out of view, which has only the sections that something asked for.
+void Realm::LoadSectionsReaching(const Rect& footprint) {
+  const Vector2 reach = Jellies::JObjects().LargestSize() - Vector2(1);
+  std::vector<Section*> sections;
+  sectionManager_->SectionsInRect(Rect::MinMax(footprint.Min() - reach, footprint.Max()), sections);
+}
+
 Realm::AddObjectResult Realm::TryAddObject(JellyObject& object, AddObjectOptions options, AddObjectObstacles obstacles,
                                            bool addOtherRealm) {
   // Loaded before anything is asked, or the objects in it would not be found.
   Section& section = sectionManager_->SectionAtPosition(object.Collider().Position());
+  LoadSectionsReaching(object.GetGridBounds());
   if (const AddObjectResult result = FindObstacle(object, obstacles); result != AddObjectResult::Success) return result;
 
   DeleteCollidingObjects(object.GetGridBounds(), options.fromBulkPlacement ? kDeleteQuietly : DeleteObjectOptions());

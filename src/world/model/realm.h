@@ -113,6 +113,7 @@ class Realm {
 
  private:
   AddObjectResult FindObstacle(JellyObject& object, AddObjectObstacles obstacles) const;
+  void LoadSectionsReaching(const Rect& footprint);
   bool PrepareStateChange(JellyObject* object);
   void CheckForCollectibles();
 

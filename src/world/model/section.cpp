@@ -92,10 +92,11 @@ std::int64_t Section::JellyDataAtPosition(Vector2 position) const {
 void Section::SetJellyAtPosition(const Jelly& jelly, Vector2 position, JellyAnimationFlag animationFlag,
                                  int existingConnections) {
   const int index = PositionToJellyGridIndex(position);
-  const bool wasEmpty = matrix_.IsEmpty(index);
+  const std::optional<Jelly> before = matrix_.GetJelly(index);
   matrix_.SetJelly(index, jelly);
   if (animationFlag != JellyAnimationFlag::NONE) Animate(position, animationFlag, existingConnections);
-  if (wasEmpty) realm_->DeleteObjectsAtPosition(position);
+  // A new kind takes the cell from what stood there, such as a fish in a pond, but a neighbour joining up does not.
+  if (!before || before->CompoundType != jelly.CompoundType) realm_->DeleteObjectsAtPosition(position);
   DiskDirty = true;
 }
 

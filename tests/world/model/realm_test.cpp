@@ -1,5 +1,7 @@
 #include "framework/orders/order_manager.h"
+#include "framework/persistence/data_manager.h"
 #include "support/world_play.h"
+#include "world/model/section_default.h"
 
 namespace kelmo {
 namespace {
@@ -28,6 +30,26 @@ TEST_F(RealmTest, ObjectsAndJelliesReplaceEachOther) {
   EXPECT_THAT(ObjectsNear(5, -1), IsEmpty());
 }
 
+// As in the ponds of a premade world.
+TEST_F(RealmTest, AFishInWaterMakesWayForAnotherKindPaintedOrDroppedThere) {
+  for (const auto& change : std::vector<std::function<void()>>{
+           [] { Paint(JellyType::Red, 5, 0); },
+           [] {
+             Grid().DropJellyAtPosition(Jelly(JellyType::Yellow), {5, 0}, JellyAnimationFlag::NONE, false);
+           }}) {
+    Close();
+    SectionRecord section = DefaultSection(true, {0, 0});
+    section.cells[5] = Jelly(JellyType::Water).DataAsInt64();
+    section.objects = {{Fish, {5, 0}}};
+    DataManager::SaveSection(1, 1, section);
+    OpenWorld();
+    ASSERT_THAT(ObjectsNear(5, 0), ElementsAre(Fish));
+    change();
+    EXPECT_NE(At(5, 0), Jelly(JellyType::Water));
+    EXPECT_THAT(ObjectsNear(5, 0), IsEmpty());
+  }
+}
+
 TEST_F(RealmTest, ABlockingObjectIsRefusedOnACharacterAndAnyOutsideTheWorld) {
   Place(AnyThatIs(Behaviour::Blocking), 0, 0);
   EXPECT_THAT(ObjectsNear(0, 0), IsEmpty());
@@ -45,6 +67,17 @@ TEST_F(RealmTest, ADoorComesAndGoesWithItsTwin) {
   OpenWorld();
   EXPECT_TRUE(Jellies::CurrentRealm().DeleteObjectsAtPosition({4.5f, 1.5f}));
   EXPECT_THAT(ObjectsNear(4, 0, Jellies::CurrentWorld().InsideRealm()), IsEmpty());
+}
+
+TEST_F(RealmTest, ADoorPlacedInsideClearsTheWayForItsTwinOutside) {
+  const Realm& outside = Jellies::CurrentWorld().OutdoorRealm();
+  Place(Tree2, 4, -1);
+  Jellies::Instance()->SwitchRealm();
+  Do("wait 3");
+  ASSERT_EQ(State().realm, World::InsideRealmId);
+  Place(Door, 4, 0);
+  EXPECT_THAT(ObjectsNear(4, -1, outside), IsEmpty());
+  EXPECT_THAT(ObjectsNear(4, 0, outside), ElementsAre(Door));
 }
 
 TEST_F(RealmTest, ACollectedObjectComesBackOnceTheCharacterHasLeft) {
