@@ -7,8 +7,8 @@
 // and the short waves that add up to their crests.
 const vec3 kLongWaves = vec3(0.55, 0.38, 0.12);
 const vec3 kShortWaves = vec3(0.4, 0.25, 0.15);
-const vec3 kFarPace = vec3(0.2, 0.5, 0.0);
-const vec3 kNearPace = vec3(0.4, 0.7, 0.0);
+const vec2 kFarPace = vec2(0.2, 0.5);
+const vec2 kNearPace = vec2(0.4, 0.7);
 const vec3 kMiddles = vec3(0.75, 0.2, -2.2);  // Of the far and near hills in the backdrop, and of the earth in the world.
 
 varying vec3 vAir;
@@ -49,8 +49,8 @@ void main() {
 #else
   world.y = clamp(world.y, hills.x, hills.y);
 #endif
-  vec2 far = InBackdrop(world.xy, kFarPace.xy);
-  vec2 near = InBackdrop(world.xy, kNearPace.xy);
+  vec2 far = InBackdrop(world.xy, kFarPace);
+  vec2 near = InBackdrop(world.xy, kNearPace);
   vAir = Air(world.y);
   vEarth = Earth(world.y);
   vAcross = vec3(far.x / 9.0 + 0.3, near.x / 12.5, world.x / 5.0);
