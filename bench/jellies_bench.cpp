@@ -52,6 +52,8 @@ void QAFill(benchmark::State& state) {
     Scenes::All().GetInChildren<QAFillTools>()->OnFillAreaRandom();
     game.Frames(480);
   }
+  // A fill leaves many sections to save, and an autosave inside the measured frames would be counted as theirs.
+  BenchGame::LeaveOutBookkeeping();
   MeasureFrames(state, game);
 }
 BENCHMARK(QAFill)->DenseRange(1, 4);

@@ -20,14 +20,24 @@ void OpenPremade(Driver& game, const char* name) {
   game.Frames(400);
 }
 
-void OpeningView(benchmark::State& state, decltype(&MeasureFrames) measure) {
+// Logic is ordinary play, with the autosave every five seconds; Rest is the same without it, and must not allocate.
+void OpeningView(benchmark::State& state, decltype(&MeasureFrames) measure, bool quiet) {
   BenchGame game({.scene = "", .skipPixels = true});
   state.SetLabel(kPremadeWorlds.at(state.range()));
   OpenPremade(game, kPremadeWorlds.at(state.range()));
+  if (quiet) BenchGame::LeaveOutBookkeeping();
   measure(state, game, {});
 }
-BENCHMARK_CAPTURE(OpeningView, Frame, MeasureFrames)->DenseRange(0, kPremadeWorlds.size() - 1);
-BENCHMARK_CAPTURE(OpeningView, Logic, MeasureLogic)->DenseRange(0, kPremadeWorlds.size() - 1);
+BENCHMARK_CAPTURE(OpeningView, Frame, MeasureFrames, true)->DenseRange(0, kPremadeWorlds.size() - 1);
+BENCHMARK_CAPTURE(OpeningView, Logic, MeasureLogic, false)->DenseRange(0, kPremadeWorlds.size() - 1);
+BENCHMARK_CAPTURE(OpeningView, Rest, MeasureLogic, true)->DenseRange(0, kPremadeWorlds.size() - 1);
+
+// What the heap lends out, whether from its arena or mapped on its own: unlike the resident size, it does not
+// move when the allocator keeps or returns free pages.
+double HeapMebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 double PeakMebibytes() {
   std::ifstream status("/proc/self/status");
@@ -48,9 +58,13 @@ void FiftyTripsBetweenGridAndWorld(benchmark::State& state) {
   BenchGame game({.scene = "", .skipPixels = true});
   for (const char* name : kPremadeWorlds) OpenPremade(game, name);
   double warm = 0;
+  double warmHeap = 0;
   for ([[maybe_unused]] auto iteration : state) {
     for (int trip = 0; trip < kWarmUpTrips + kTrips; ++trip) {
-      if (trip == kWarmUpTrips) warm = ResidentMebibytes();
+      if (trip == kWarmUpTrips) {
+        warm = ResidentMebibytes();
+        warmHeap = HeapMebibytes();
+      }
       game.Tap(Driver::Point("@HomeButton"));
       game.Until("WorldSelect");
       game.Frames(90);
@@ -64,6 +78,7 @@ void FiftyTripsBetweenGridAndWorld(benchmark::State& state) {
   }
   state.counters["peak MiB"] = PeakMebibytes();
   state.counters["gained MiB"] = ResidentMebibytes() - warm;
+  state.counters["heap gained MiB"] = HeapMebibytes() - warmHeap;
 }
 BENCHMARK(FiftyTripsBetweenGridAndWorld)->Iterations(1);
 

@@ -20,7 +20,11 @@ class JellyMatrixMesh {
 
   // The cells of a node that are drawn with one material.
   struct NodeRenderBatch {
-    void PrepareForReuse() { MeshList.Reset(); }
+    // The combined mesh goes too: kept, each batch in the pool would grow to the largest that it ever held.
+    void PrepareForReuse() {
+      MeshList.Reset();
+      CombinedMesh = {};
+    }
 
     JellyCombineInstanceList MeshList;
     Mesh CombinedMesh;

@@ -28,10 +28,20 @@ class SquareDice {
   uint32_t state_;
 };
 
+// The same material, but for the part of the sky that its shader paints with `part` defined.
+Material SkyPart(const Material& whole, std::string_view part) {
+  Material material = whole;
+  material.shader = &Shader::Load("sky", part);
+  return material;
+}
+
 }  // namespace
 
 OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
-    : MeshRenderer(std::move(mesh), std::move(material)), sceneryMaterial_(Models::SharedMaterial(kScenery)) {
+    : MeshRenderer(std::move(mesh), material),
+      sceneryMaterial_(Models::SharedMaterial(kScenery)),
+      openAir_(SkyPart(*material, "OPEN_AIR")),
+      deepEarth_(SkyPart(*material, "DEEP_EARTH")) {
   const TextTable table = TextTable::Load("tables/sky.txt");
   for (const TextTable::Entry& entry : table.Entries()) {
     Field field{.spacing = entry["spacing"].ToVector2(),
@@ -47,6 +57,13 @@ OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Materia
 
 void OutdoorSky::OnSubmit() {
   MeshRenderer::OnSubmit();
+  if (GetMesh() && SharedMaterial()) {
+    for (Material* part : {&openAir_, &deepEarth_}) {
+      // Where the parts meet depends on the zoom, which the camera sets on the quad's own material.
+      part->SetFloat("_Zoom", SharedMaterial()->GetFloat("_Zoom"));
+      Graphics::Draw(*GetMesh(), Object().LocalToWorld(), *part, Object().GetLayer());
+    }
+  }
   if (const Camera* camera = Camera::Main()) {
     for (const Field& field : fields_) Strew(field, camera->View());
   }

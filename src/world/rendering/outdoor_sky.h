@@ -4,8 +4,9 @@
 
 namespace kelmo {
 
-// The sky quad of the outdoor realm. Its shader paints the air, the hills and the earth; over that it strews clouds,
-// stars and buried things, the same ones at the same places every time.
+// The sky quad of the outdoor realm. Its shader paints the air, the hills and the earth, in three parts so that only
+// the hills pay for their outlines; over that it strews clouds, stars and buried things, the same ones at the same
+// places every time.
 class OutdoorSky final : public MeshRenderer {
  public:
   // "_Zoom" at the close zoom, where the backdrop has the size it was drawn at.
@@ -30,6 +31,8 @@ class OutdoorSky final : public MeshRenderer {
 
   std::vector<Field> fields_;
   std::shared_ptr<const Material> sceneryMaterial_;
+  Material openAir_;    // What lies above every crest,
+  Material deepEarth_;  // and below the earth's; the quad's own material paints the hills between.
 };
 
 }  // namespace kelmo
