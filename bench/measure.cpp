@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -26,23 +27,36 @@ void RunWholeFrame(Driver& game) {
   Window::Finish();
 }
 
+// The middle of the frames' times: on a shared machine, what the other processes cost a frame comes in bursts, and
+// a mean would carry them into the figure.
+double Median(std::vector<double> times) {
+  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), middle, times.end());
+  return *middle;
+}
+
 // Answers the milliseconds of one frame.
 double Measure(benchmark::State& state, const std::function<void()>& beforeEach, const std::function<void()>& frame) {
   constexpr int kWarmUpFrames = 30;
   size_t allocated = 0;
+  std::vector<double> times;
   const auto run = [&] {
     if (beforeEach) beforeEach();
     const size_t before = allocations;
+    const double start = CpuMilliseconds();
     frame();
+    const double end = CpuMilliseconds();
     allocated += allocations - before;
+    times.push_back(end - start);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) run();
 
   allocated = 0;
-  const double start = CpuMilliseconds();
+  times.clear();
+  times.reserve(1 << 16);
   for ([[maybe_unused]] auto iteration : state) run();
   state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
-  return (CpuMilliseconds() - start) / static_cast<double>(state.iterations());
+  return Median(std::move(times));
 }
 
 void Floor(benchmark::State& state) {
@@ -61,7 +75,11 @@ void BenchGame::LeaveOutBookkeeping() {
   SimplyAudio::EffectStarted = {};
 }
 
-double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 size_t Allocations() { return allocations; }
 
@@ -85,13 +103,17 @@ void BuildFloor() {
 
 double FloorMilliseconds() {
   static const double floor = [] {
-    constexpr int kFrames = 100;
+    constexpr int kFrames = 200;
     BenchGame game;
     BuildFloor();
     for (int i = 0; i < 10; ++i) RunWholeFrame(game);
-    const double start = CpuMilliseconds();
-    for (int i = 0; i < kFrames; ++i) RunWholeFrame(game);
-    return (CpuMilliseconds() - start) / kFrames;
+    std::vector<double> times;
+    for (int i = 0; i < kFrames; ++i) {
+      const double start = CpuMilliseconds();
+      RunWholeFrame(game);
+      times.push_back(CpuMilliseconds() - start);
+    }
+    return Median(std::move(times));
   }();
   return floor;
 }
