@@ -14,6 +14,9 @@ class RandomEyes {
  public:
   static constexpr int maxJellyEyes = 4;
 
+  // Eyes open and close all through play, and opening one should cost a frame no allocation.
+  RandomEyes() { eyes_.reserve(2 * maxJellyEyes); }
+
   void Update(const JellyManager& jellies);
 
   // A cell has at most one eye: adding another gives the first.
