@@ -16,7 +16,7 @@ class JellyObject;
 class ParticleSystem;
 class SAEffect;
 struct AnimationEvent;
-struct LiftedPiece;
+struct LiftedWork;
 
 // Shows one object and lets it answer the player: it is dragged and snaps onto the grid, wobbles when tapped, and
 // plays its trigger. The kinds of object derive from it, and call its Tick first in their own.
@@ -104,7 +104,7 @@ class JObjectView : public MasterBehaviour {
   Routine AnimateScale(const Curve* curve, float duration, float startScale, float targetScale);
 
   std::shared_ptr<JellyObject> rootObject_;
-  std::shared_ptr<const LiftedPiece> lift_;  // From the pick-up in the world to the landing.
+  std::shared_ptr<const LiftedWork> lift_;  // From the pick-up in the world to the landing.
   bool isMovedByUser_ = false;
   bool isMovingIntoPosition_ = false;
   bool canPushCamera_ = true;

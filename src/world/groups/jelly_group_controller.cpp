@@ -45,7 +45,7 @@ Vector2 FingerInGui(const PanGesture& pan) {
 }  // namespace
 
 JellyGroupController::JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease,
-                                           std::shared_ptr<const LiftedPiece> lift)
+                                           std::shared_ptr<const LiftedWork> lift)
     : View(MatrixOf(jellyControllers)),
       jellyControllers_(std::move(jellyControllers)),
       collider_(*this, std::vector<IColliderOwner*>(jellyControllers_.begin(), jellyControllers_.end())),

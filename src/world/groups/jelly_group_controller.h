@@ -17,7 +17,7 @@ class JellyEye;
 class PanGesture;
 class ParticleEffect;
 class SASource;
-struct LiftedPiece;
+struct LiftedWork;
 
 // Jellies held by a finger, or waiting on the toolbar for one. A group that comes from the interface lives in the
 // interface camera's space while the finger is over the interface, and in the game world otherwise.
@@ -26,7 +26,7 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
  public:
   // Picked up in the world, with the lift that saves keep its jellies by until they land.
   JellyGroupController(std::vector<JellyController*> jellyControllers, JellyGroupRelease onRelease,
-                       std::shared_ptr<const LiftedPiece> lift = nullptr);
+                       std::shared_ptr<const LiftedWork> lift = nullptr);
   JellyGroupController(JellyController* jellyController, JellyGroupRelease onRelease, bool draggedFromGui, float zGui);
 
   std::span<JellyController* const> JellyControllers() const { return jellyControllers_; }
@@ -87,7 +87,7 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   CompoundCollider collider_;
   std::vector<JellyEye*> eyes_;
   JellyGroupRelease onRelease_;
-  std::shared_ptr<const LiftedPiece> lift_;
+  std::shared_ptr<const LiftedWork> lift_;
   std::shared_ptr<PanGesture> pan_;
   Vector2 panOffset_;
   Vector2 targetPosition_;

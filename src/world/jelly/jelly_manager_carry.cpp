@@ -10,7 +10,7 @@
 #include "world/jellies.h"
 #include "world/jelly/jelly_controller.h"
 #include "world/jelly/jelly_manager.h"
-#include "world/model/lifted_piece.h"
+#include "world/model/lifted_work.h"
 #include "world/model/realm.h"
 #include "world/model/section_manager.h"
 #include "world/rendering/mesh_hub.h"
@@ -74,9 +74,9 @@ Routine AnimateIntoDrop(JellyManager* jellies, std::shared_ptr<JellyGroupControl
 // Until they land, saves keep the jellies where they were.
 Lift LiftOutOf(const Realm& realm, std::vector<std::pair<Vector2i, Jelly>> jellies) {
   if (jellies.empty()) return nullptr;
-  auto piece = std::make_shared<const LiftedPiece>(LiftedPiece{.jellies = std::move(jellies)});
-  realm.SectionManager().KeepWhileLifted(piece);
-  return piece;
+  auto lift = std::make_shared<const LiftedWork>(LiftedWork{.jellies = std::move(jellies)});
+  realm.SectionManager().KeepWhileLifted(lift);
+  return lift;
 }
 
 }  // namespace

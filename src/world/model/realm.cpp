@@ -18,7 +18,7 @@
 #include "world/jellies.h"
 #include "world/jelly/crumble_manager.h"
 #include "world/jelly/jelly_manager.h"
-#include "world/model/lifted_piece.h"
+#include "world/model/lifted_work.h"
 #include "world/model/section.h"
 #include "world/model/section_manager.h"
 #include "world/model/world.h"
@@ -156,12 +156,12 @@ void Realm::DeleteObject(JellyObject& object, DeleteObjectOptions options) {
 }
 
 Lift Realm::LiftObject(JellyObject& object) {
-  auto piece =
-      std::make_shared<const LiftedPiece>(LiftedPiece{.object = RecordOf(object), .footprint = object.GetGridBounds()});
-  sectionManager_->KeepWhileLifted(piece);
-  if (object.Blueprint()->DoubleRealmObject) world_.GetOtherRealm(*this).SectionManager().KeepWhileLifted(piece);
+  auto lift =
+      std::make_shared<const LiftedWork>(LiftedWork{.object = RecordOf(object), .footprint = object.GetGridBounds()});
+  sectionManager_->KeepWhileLifted(lift);
+  if (object.Blueprint()->DoubleRealmObject) world_.GetOtherRealm(*this).SectionManager().KeepWhileLifted(lift);
   DeleteObject(object, {.fireEffect = false, .playSound = false, .hideView = false});
-  return piece;
+  return lift;
 }
 
 void Realm::DeleteGhost(JellyObject& object) {

@@ -18,7 +18,7 @@ class Section;
 class SectionManager;
 class World;
 struct JObjectBlueprint;
-struct LiftedPiece;
+struct LiftedWork;
 
 // How an object comes into the world.
 struct AddObjectOptions {
@@ -95,7 +95,7 @@ class Realm {
   void DeleteObject(JellyObject& object, DeleteObjectOptions options = {});
   // Takes the object, and its twin in the other realm, out of the world for a finger to carry: it keeps its view.
   // Saves keep it where it stood for as long as the lift is held.
-  [[nodiscard]] std::shared_ptr<const LiftedPiece> LiftObject(JellyObject& object);
+  [[nodiscard]] std::shared_ptr<const LiftedWork> LiftObject(JellyObject& object);
   void DeleteGhost(JellyObject& object);
   // Both answer whether there was anything to delete.
   bool DeleteCollidingObjects(const Rect& rect, DeleteObjectOptions options = {});

@@ -54,14 +54,14 @@ void SectionManager::SectionsInRect(const Rect& rect, std::vector<Section*>& lis
 }
 
 PutBack SectionManager::PutBackLifted() {
-  std::erase_if(lifted_, [](const auto& piece) { return piece.expired(); });
+  std::erase_if(lifted_, [](const auto& weak) { return weak.expired(); });
   std::vector<Lift> held;
-  for (const auto& piece : lifted_)
-    if (Lift lift = piece.lock()) held.push_back(std::move(lift));
+  for (const auto& weak : lifted_)
+    if (Lift lift = weak.lock()) held.push_back(std::move(lift));
   return {realm_, held};
 }
 
-// A file that holds lifted pieces is written again, with them or without, until it no longer does.
+// A file that holds lifted work is written again, with it or without, until it no longer does.
 void SectionManager::Save(Entry& entry, const PutBack& putBack) {
   const bool putsBack = putBack.Reaches(entry.section->ColumnRow());
   if (!entry.section->DiskDirty && !putsBack && !entry.filePutBack) return;

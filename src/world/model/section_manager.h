@@ -7,7 +7,7 @@
 
 #include "engine/math/rect.h"
 #include "framework/values/vector2i.h"
-#include "world/model/lifted_piece.h"
+#include "world/model/lifted_work.h"
 
 namespace kelmo {
 
@@ -31,19 +31,19 @@ class SectionManager {
   void SectionsInRect(const Rect& rect, std::vector<Section*>& list);
   int LoadedCount() const { return static_cast<int>(loadedSections_.size()); }
 
-  // Until the piece is put down, every save writes it where it was taken from (see PutBack).
-  void KeepWhileLifted(const Lift& piece) { lifted_.push_back(piece); }
+  // Until lifted work is put down, every save writes it where it was taken from (see PutBack).
+  void KeepWhileLifted(const Lift& lift) { lifted_.push_back(lift); }
 
   void SaveDirtySections();
   // Dirty sections are written first. One that cannot be written stays, for the next save to try again, and so does
-  // one whose file holds a lifted piece, for the save after it is put down.
+  // one whose file holds lifted work, for the save after it is put down.
   void ReleaseSectionsOutsideOfRect(const Rect& rect);
 
  private:
   struct Entry {
     Section* section = nullptr;
     bool writeFailed = false;
-    bool filePutBack = false;  // The file holds lifted pieces, which the section does not.
+    bool filePutBack = false;  // The file holds lifted work, which the section does not.
   };
 
   Section& LoadSection(Vector2i columnRow);
@@ -52,7 +52,7 @@ class SectionManager {
 
   Realm& realm_;
   std::map<std::int64_t, Entry> loadedSections_;
-  std::vector<std::weak_ptr<const LiftedPiece>> lifted_;
+  std::vector<std::weak_ptr<const LiftedWork>> lifted_;
 };
 
 }  // namespace kelmo

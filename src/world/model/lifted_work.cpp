@@ -1,4 +1,4 @@
-#include "world/model/lifted_piece.h"
+#include "world/model/lifted_work.h"
 
 #include <algorithm>
 
@@ -20,11 +20,11 @@ Vector2i NeighbourOf(Vector2i cell, std::size_t index) {
 
 }  // namespace
 
-// In the order in which they were lifted: a piece that two fingers have taken from one cell in turn goes back once.
-PutBack::PutBack(const Realm& realm, std::span<const Lift> pieces) {
-  for (const Lift& piece : pieces) {
-    if (piece->object && IsFree(realm, piece->footprint)) objects_.emplace_back(*piece->object, piece->footprint);
-    for (const auto& [cell, jelly] : piece->jellies)
+// In the order in which they were lifted: what two fingers have taken from one cell in turn goes back once.
+PutBack::PutBack(const Realm& realm, std::span<const Lift> lifts) {
+  for (const Lift& lift : lifts) {
+    if (lift->object && IsFree(realm, lift->footprint)) objects_.emplace_back(*lift->object, lift->footprint);
+    for (const auto& [cell, jelly] : lift->jellies)
       if (IsFree(realm, Rect::At(cell.ToVector2(), Vector2(kGridSize)))) PutJelly(realm, cell, jelly);
   }
 }
@@ -35,7 +35,7 @@ std::optional<Jelly> PutBack::JellyAt(const Realm& realm, Vector2i cell) const {
 }
 
 // Of jellies and objects, in the world or put back. A character that has stepped in meanwhile does not count: the
-// piece was there first.
+// work was there first.
 bool PutBack::IsFree(const Realm& realm, const Rect& area) const {
   const Vector2i first(area.Min());
   const Vector2i end(area.Max());
