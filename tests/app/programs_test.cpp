@@ -78,5 +78,12 @@ TEST_F(Programs, TheDriverAnswersEachLineAndGoesOnAfterABadOne) {
 )");
 }
 
+TEST_F(Programs, TheDriverEndsWithTheGame) {
+  const auto [status, out, errors] =
+      Run("printf '%s\\n' 'wait 2' 'key escape' 'state' | $BIN/kelmo-drive --data d --scene WorldSelect --skip-pixels");
+  EXPECT_EQ(status, 0) << errors;
+  EXPECT_EQ(out, "{\"ok\":true}\n{\"ok\":true,\"quit\":true}\n");
+}
+
 }  // namespace
 }  // namespace kelmo

@@ -45,6 +45,20 @@ class Arguments {
     return word == first;
   }
 
+  // One or more, pressed together.
+  std::vector<Key> Keys() {
+    static constexpr std::pair<std::string_view, Key> kNames[]{
+        {"escape", Key::Escape}, {"menu", Key::Menu}, {"f4", Key::F4}, {"f9", Key::F9}};
+    std::vector<Key> keys;
+    do {
+      const std::string word = Word();
+      const auto* named = std::ranges::find(kNames, word, &std::pair<std::string_view, Key>::first);
+      if (named == std::end(kNames)) throw std::runtime_error(fmt::format("there is no key \"{}\"", word));
+      keys.push_back(named->second);
+    } while (!AtEnd());
+    return keys;
+  }
+
   std::string Rest() {
     std::string rest;
     std::getline(stream_ >> std::ws, rest);
@@ -74,6 +88,7 @@ Json ToJson(const GameReport& report) {
     events.push_back({{"name", name}, {"properties", properties.empty() ? Json::object() : Json::parse(properties)}});
   }
   const auto& camera = report.camera;
+  const auto& music = report.music;
   return {{"scene", report.scene},
           {"frame", report.frame},
           {"world", OrNull(report.world)},
@@ -83,7 +98,10 @@ Json ToJson(const GameReport& report) {
           {"characters", characters},
           {"cover", OrNull(report.cover)},
           {"gate", OrNull(report.gate)},
+          {"movie", OrNull(report.movie)},
           {"masterVolume", report.masterVolume},
+          {"music",
+           music ? Json{{"track", music->track}, {"volume", music->volume}, {"position", music->position}} : Json()},
           {"sounds", report.sounds},
           {"events", events},
           {"log", report.log}};
@@ -118,11 +136,7 @@ const std::map<std::string_view, Command> kCommands{
        return
            [from = in.Point(), to = in.Point(), n = in.FramesOr(30)](Driver& game, Json&) { game.Drag(from, to, n); };
      }},
-    {"key",
-     [](Arguments& in) -> Action {
-       return
-           [key = in.Either("escape", "menu") ? Key::Escape : Key::Menu](Driver& game, Json&) { game.PressKey(key); };
-     }},
+    {"key", [](Arguments& in) -> Action { return [keys = in.Keys()](Driver& game, Json&) { game.PressKeys(keys); }; }},
     {"pause", [](Arguments&) -> Action { return [](Driver& game, Json&) { game.SetPaused(true); }; }},
     {"resume", [](Arguments&) -> Action { return [](Driver& game, Json&) { game.SetPaused(false); }; }},
     {"message",
@@ -170,6 +184,7 @@ Driver::Answer Driver::Execute(const std::string& line) {
     const Action action = command->second(arguments);
     arguments.ExpectEnd();
     action(*this, answer);
+    if (HasQuit()) answer["quit"] = true;
   } catch (const AssetError&) {
     throw;
   } catch (const std::runtime_error& error) {

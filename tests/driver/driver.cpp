@@ -88,10 +88,12 @@ Driver::Driver(const Options& options)
     : options_(options),
       clocks_{.step = 1.0 / kFramesPerSecond, .unixSeconds = std::time(nullptr), .localSecondOfDay = kTenPastTen},
       startSeconds_(clocks_.unixSeconds),
-      engine_({.screen = {.width = options.size.x, .height = options.size.y, .notch = options.notch},
-               .folders = Folders::Under(options.data),
-               .seed = options.seed,
-               .start = clocks_}),
+      observer_(options.logInfo),
+      engine_(
+          {.screen = {.width = options.size.x, .height = options.size.y, .dpi = options.dpi, .notch = options.notch},
+           .folders = Folders::Under(options.data),
+           .seed = options.seed,
+           .start = clocks_}),
       application_(options.config) {
   engine_.GetInput().handheld = options.handheld && !options.mouse;
   Network::SetReachability(Network::Reachability::None);
@@ -117,7 +119,8 @@ void Driver::Frame(Engine::Drawing drawing) {
 }
 
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) Frame(options_.skipPixels ? Engine::Drawing::WithoutPixels : Engine::Drawing::Full);
+  for (int i = 0; i < count && !HasQuit(); ++i)
+    Frame(options_.skipPixels ? Engine::Drawing::WithoutPixels : Engine::Drawing::Full);
 }
 
 void Driver::Until(std::string_view scene) {
@@ -125,7 +128,7 @@ void Driver::Until(std::string_view scene) {
   const auto isSetUp = [&] {
     return Scenes::ActiveName() == scene && (!Root::Current() || Root::Current()->IsGameSetup());
   };
-  for (int waited = 0; !isSetUp(); ++waited) {
+  for (int waited = 0; !isSetUp() && !HasQuit(); ++waited) {
     if (waited == kPatience) Fail("the scene is still {}", Scenes::ActiveName());
     Frames(1);
   }
@@ -182,9 +185,9 @@ void Driver::Drag(Vector2 from, Vector2 to, int frames) {
   Frames(1);
 }
 
-void Driver::PressKey(Key key) {
+void Driver::PressKeys(std::span<const Key> keys) {
   for (const bool down : {true, false}) {
-    engine_.GetInput().PushKey(key, down);
+    for (const Key key : keys) engine_.GetInput().PushKey(key, down);
     Frames(1);
   }
 }

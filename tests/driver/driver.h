@@ -27,6 +27,8 @@ class Driver {
     bool handheld = true;
     bool mouse = false;  // A desktop, on which finger 9 is the right button and any other the left.
     float notch = 0;     // Pixels lost at each side.
+    float dpi = 96;      // 0 when the device cannot tell.
+    bool logInfo = false;
   };
 
   explicit Driver(const Options& options);
@@ -49,9 +51,13 @@ class Driver {
   void Up(int finger);
   void Tap(Vector2 point);
   void Drag(Vector2 from, Vector2 to, int frames = 30);
-  void PressKey(Key key);
+  // Held together for one frame, released in the next.
+  void PressKeys(std::span<const Key> keys);
   void SetPaused(bool paused);
   Image Shot();
+
+  // Once the game has asked to end, no frame runs.
+  bool HasQuit() const { return engine_.IsQuitRequested(); }
 
   // "px:X,Y", "cell:X,Y", "world:X,Y", "@NAME" or "@NAME/2".
   static Vector2 Point(std::string_view text);

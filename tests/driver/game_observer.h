@@ -24,6 +24,12 @@ struct GameReport {
     std::string state;
   };
 
+  struct Music {
+    std::string track;
+    float volume;
+    int position;  // In samples.
+  };
+
   struct AnalyticsEvent {
     std::string name;
     std::string properties;  // A JSON object, or nothing.
@@ -37,8 +43,10 @@ struct GameReport {
   std::optional<CameraView> camera;
   std::vector<Character> characters;
   std::optional<std::string> cover;
+  std::optional<std::string> movie;
   std::optional<std::string> gate;
   float masterVolume = 1;
+  std::optional<Music> music;
   std::vector<std::string> sounds;
   std::vector<AnalyticsEvent> events;
   std::vector<std::string> log;
@@ -47,7 +55,8 @@ struct GameReport {
 // The only part of the driver that knows the game's own classes.
 class GameObserver : Tracked {
  public:
-  GameObserver();
+  // Info lines go into the log only when asked for: the game writes many.
+  explicit GameObserver(bool withInfo = false);
 
   // As if the world had been chosen from the grid.
   static void ChooseWorld(int64_t id);

@@ -8,10 +8,10 @@
 
 namespace {
 
-// Answers whether every command succeeded.
+// Answers whether every command succeeded. The script ends where the game does.
 bool RunScript(kelmo::Driver& driver, std::istream& script) {
   bool allOk = true;
-  for (std::string line; std::getline(script, line);) {
+  for (std::string line; !driver.HasQuit() && std::getline(script, line);) {
     const auto [ok, json] = driver.Execute(line);
     if (!json.empty()) std::cout << json << std::endl;
     allOk = allOk && ok;
@@ -28,9 +28,15 @@ int main(int argc, char** argv) {
   Driver::Options options;
   std::string recordFile;
   std::string scriptFile;
+  std::string logLevel = "warning";
   parser.add_option("--seed", options.seed, "The seed of all chance");
   parser.add_option("--world", options.world, "Start in this world, creating it if need be")->option_text("ID");
   parser.add_flag("--mouse", options.mouse, "Be a desktop: finger 9 is the right button, and any other the left");
+  parser.add_option("--dpi", options.dpi, "The screen's dots per inch; 0 when the device cannot tell")
+      ->check(CLI::Range(0, 2000));
+  parser.add_option("--log", logLevel, "The least line that state reports")
+      ->check(CLI::IsMember({"info", "warning"}))
+      ->option_text("info|warning");
   parser.add_flag("--skip-pixels", options.skipPixels, "Fill the screen only for shots");
   parser.add_option("--record", recordFile, "Write the sound to this file")->option_text("FILE.wav");
   parser.add_option("SCRIPT", scriptFile, "Commands, one a line; standard input if left out")->check(CLI::ExistingFile);
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
     options.config = common.config;
     options.scene = common.scene;
     options.record = !recordFile.empty();
+    options.logInfo = logLevel == "info";
 
     Driver driver(options);
     std::ifstream script(scriptFile);

@@ -13,6 +13,7 @@ class MovieScreen final : public DeviceScreen {
   explicit MovieScreen(NativeBridge::Movie movie) : movie_(std::move(movie)) {}
 
   std::string_view Kind() const override { return "movie"; }
+  const std::string& Name() const { return movie_.path; }  // As asked for, whether or not there is such a movie.
 
  private:
   void OnWake() override;

@@ -19,9 +19,7 @@ class QATools : public WorldPlay {
   static bool IsUnlocked() { return !Driver::Find("QAPanel").empty(); }
 
   void Unlock() {
-    for (const Key key : QAToolEnabler::kKeyChord) Game().GetEngine().GetInput().PushKey(key, true);
-    Do("frames 2");
-    for (const Key key : QAToolEnabler::kKeyChord) Game().GetEngine().GetInput().PushKey(key, false);
+    Do("key f4 f9; frames 1");
     ASSERT_TRUE(IsUnlocked());
   }
 
@@ -40,12 +38,8 @@ class QATools : public WorldPlay {
 };
 
 TEST_F(QATools, RestingFingersOrOneKeyNeverUnlockThem) {
-  for (const Key key : QAToolEnabler::kKeyChord) {
-    Game().GetEngine().GetInput().PushKey(key, true);
-    Do("frames 2");
-    Game().GetEngine().GetInput().PushKey(key, false);
-    EXPECT_FALSE(IsUnlocked()) << "one key of the two";
-  }
+  Do("key f4; key f9");
+  EXPECT_FALSE(IsUnlocked()) << "one key after the other";
   for (int finger = 0; finger < 10; ++finger) {
     Do(fmt::format("down {} px:{},200; wait {}", finger, 200 + 80 * finger, finger == 3 || finger == 9 ? 9 : 0));
     EXPECT_FALSE(IsUnlocked()) << finger + 1 << " fingers";
