@@ -1,6 +1,7 @@
 #include <bitset>
 #include <random>
 
+#include "framework/settings/settings_hub.h"
 #include "interface/gui/gui_manager.h"
 #include "support/finger_play.h"
 #include "world/jellies.h"
@@ -39,6 +40,15 @@ TEST_F(Building, JelliesAreDraggedFromTheToolbarAndMovedAbout) {
 
   Do("down 0 cell:3,4; wait 1.1");
   EXPECT_TRUE(Heard("JellyGrab")) << "a long press picks it up";
+}
+
+TEST_F(Building, WhereOneJellyIsTooHeavyItIsPutBackAndLiftedAgainAudibly) {
+  Jellies::Settings().MaxMovableJellyCount = 1;
+  Do("drag @GrassItem cell:-4,3; wait 0.6; state");
+  Do("down 0 cell:-4,3; move 0 cell:2,4 20");
+  EXPECT_THAT(State().sounds, ElementsAre("JellyGrab", "JellyPlace", "JellyDelete"));
+  Do("up 0; wait 1");
+  EXPECT_EQ(Built(), Of(Grass, {{2, 4}}));
 }
 
 TEST_F(Building, MergesGiveAPatternANewKindAndAnObjectAndAllReachTheInventory) {
