@@ -27,8 +27,16 @@ JellyType ReadKind(const TextTable::Field& field, const std::string& word) {
   return *kind;
 }
 
+// Only the first of two lines for one key would be read, and the second would be quietly passed over.
+void AllowOnlyOnce(const TextTable::Entry& entry, std::initializer_list<std::string_view> keys) {
+  entry.AllowOnly(keys);
+  std::set<std::string_view> seen;
+  for (const TextTable::Field& field : entry.Fields())
+    if (!seen.insert(field.Key()).second) field.Fail(field.Key() + " is given twice");
+}
+
 JellyBlueprint ReadBlueprint(const TextTable::Entry& entry, JellyType type) {
-  entry.AllowOnly({"name", "behaviour", "render", "color", "texture", "topgrowth"});
+  AllowOnlyOnce(entry, {"name", "behaviour", "render", "color", "texture", "topgrowth"});
   JellyBlueprint blueprint;
   blueprint.Name = entry["name"].Text();
   blueprint.Type = type;
@@ -69,7 +77,7 @@ class RecipeReader {
   }
 
   JellyMergeCase ReadRecipe(const TextTable::Entry& entry) {
-    entry.AllowOnly({"mix", "gives"});
+    AllowOnlyOnce(entry, {"mix", "gives"});
     JellyMergeCase recipe{.Name = entry.Name()};
 
     const TextTable::Field& mix = entry["mix"];
@@ -106,7 +114,7 @@ class RecipeReader {
 JellyTables::JellyTables(const TextTable& kindTable, const TextTable& recipeTable) : kinds(ReadKinds(kindTable)) {
   RecipeReader reader(kinds);
   const TextTable::Entry& start = recipeTable[kStart];
-  start.AllowOnly({"kinds", "objects"});
+  AllowOnlyOnce(start, {"kinds", "objects"});
   for (const std::string& word : start["kinds"].Words()) startingKinds.push_back(ReadKind(start["kinds"], word));
   for (const std::string& word : start["objects"].Words())
     startingObjects.push_back(reader.ReadObject(start["objects"], word));

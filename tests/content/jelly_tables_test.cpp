@@ -93,12 +93,31 @@ TEST_F(Recipes, AFaultyTableIsRefusedWithTheNameOfTheEntry) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
   for (const char* fault : {"mix Red Grass\ngives Brick", "mix Red Grass\ngives Apple Door", "mix Red\ngives Water",
-                            "mix Red Blue\ngives Water", "mix Red Grass\ngives Pony", "mix Red Grass\ngives"}) {
+                            "mix Red Blue\ngives Water", "mix Red Grass\ngives Pony", "mix Red Grass\ngives",
+                            "mix Red Grass\ngives Water\ngives Sticky", "mix Red Grass\nmix Red Yellow\ngives Water"}) {
     EXPECT_THAT([&] { With(std::string("[good]\nmix Red Yellow\ngives Brick\n[culprit]\n") + fault); },
                 ThrowsMessage<AssetError>(HasSubstr("culprit")))
         << fault;
   }
   EXPECT_THAT([] { With("", "[Water]\n"); }, ThrowsMessage<AssetError>(HasSubstr("Water")));
+}
+
+TEST_F(Recipes, TheHubRefusesAKindWithTwoBlueprintsOrTwoRecipes) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
+  const auto tables = With("[orange]\nmix Red Yellow\ngives Brick\n[chance]\nmix Red Grass\ngives Water Brick\n");
+  JellyHub hub;
+  EXPECT_NO_THROW(hub.SetTables(tables->kinds, tables->mergeDatabase)) << "an alternative may be another's result";
+
+  std::vector<JellyBlueprint> listedTwice = tables->kinds;
+  listedTwice.push_back(tables->kinds[2]);
+  EXPECT_THAT([&] { hub.SetTables(listedTwice, tables->mergeDatabase); },
+              ThrowsMessage<AssetError>(HasSubstr(ToString(tables->kinds[2].Type))));
+
+  JellyMergeDatabase madeTwice = tables->mergeDatabase;
+  madeTwice.MergeCases.push_back(
+      {.Name = "again", .Count = 2, .Recipe = {Yellow, Grass}, .Result = madeTwice.MergeCases[0].Result});
+  EXPECT_THAT([&] { hub.SetTables(tables->kinds, madeTwice); }, ThrowsMessage<AssetError>(HasSubstr("again")));
 }
 
 }  // namespace

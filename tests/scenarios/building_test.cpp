@@ -1,8 +1,13 @@
 #include <bitset>
 #include <random>
 
+#include "engine/scene/time.h"
+#include "framework/settings/settings_hub.h"
 #include "interface/gui/gui_manager.h"
+#include "interface/gui/toolbar/gui_toolbar.h"
+#include "interface/gui/toolbar/jelly_item.h"
 #include "support/finger_play.h"
+#include "world/groups/jelly_group_controller.h"
 #include "world/jellies.h"
 
 namespace kelmo {
@@ -39,6 +44,33 @@ TEST_F(Building, JelliesAreDraggedFromTheToolbarAndMovedAbout) {
 
   Do("down 0 cell:3,4; wait 1.1");
   EXPECT_TRUE(Heard("JellyGrab")) << "a long press picks it up";
+}
+
+TEST_F(Building, TheToolbarsNextJellyRisesIntoPlaceFromBelow) {
+  JellyItem* grass = nullptr;
+  for (GuiItem* item : Jellies::GuiManager().Toolbar->RightItems)
+    if (item->GetCompoundType() == CompoundType(Grass)) grass = dynamic_cast<JellyItem*>(item);
+  ASSERT_NE(grass, nullptr);
+  const Vector2 onItem = grass->JellyGroupController().Position();
+
+  Do("down 0 @GrassItem; move 0 cell:2,3 20; up 0; frames 1");
+  const JellyGroupController& fresh = grass->JellyGroupController();
+  const float risen = Time::Delta() * fresh.Speed();
+  EXPECT_EQ(fresh.TargetPosition(), onItem);
+  EXPECT_NEAR(fresh.Position().x, onItem.x, 1e-5f);
+  EXPECT_NEAR(fresh.Position().y, onItem.y - 2 * (1 - risen), 1e-4f);
+  Do("frames 1");
+  EXPECT_EQ(fresh.Position(), onItem);
+  EXPECT_EQ(&grass->JellyGroupController(), &fresh);
+}
+
+TEST_F(Building, WhereOneJellyIsTooHeavyItIsPutBackAndLiftedAgainAudibly) {
+  Jellies::Settings().MaxMovableJellyCount = 1;
+  Do("drag @GrassItem cell:-4,3; wait 0.6; state");
+  Do("down 0 cell:-4,3; move 0 cell:2,4 20");
+  EXPECT_THAT(State().sounds, ElementsAre("JellyGrab", "JellyPlace", "JellyDelete"));
+  Do("up 0; wait 1");
+  EXPECT_EQ(Built(), Of(Grass, {{2, 4}}));
 }
 
 TEST_F(Building, MergesGiveAPatternANewKindAndAnObjectAndAllReachTheInventory) {

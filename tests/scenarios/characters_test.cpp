@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "characters/character/controls/character_bar.h"
 #include "characters/collision/collision_system.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/math/random.h"
@@ -346,17 +347,54 @@ TEST_F(Characters, DamagedRecordsAreMadeSoundOnLoading) {
   JCharacterManager& manager = Jellies::CharacterManager();
   Realm& outdoors = Jellies::CurrentRealm();
   manager.UpdateLoadedCharactersForRealm(Jellies::CurrentWorld().InsideRealm());
-  manager.Characters[0].HorizontalDirection = -7;
+  manager.Characters[0].HorizontalDirection = -7.8f;
   manager.Characters[1].HorizontalDirection = NAN;
   manager.Characters[2].Position = {NAN, INFINITY};
   manager.Setup();
   manager.UpdateLoadedCharactersForRealm(outdoors);
 
-  EXPECT_EQ(Character(0).Facing(), -1);
+  // A facing that is a number but no direction is reported and kept.
+  EXPECT_EQ(Character(0).Facing(), -7);
+  EXPECT_THAT(State().log, Contains("Invalid horizontaldirection value -7"));
   EXPECT_EQ(Character(1).Facing(), 1);
   EXPECT_EQ(Character(2).Position(), Vector2(2, 0));
   EXPECT_EQ(manager.GetCharacterController(JCharacterId::NONE), nullptr);
   EXPECT_EQ(manager.GetCharacter(JCharacterId::NONE), nullptr);
+}
+
+// Only the whole part of the saved facing counts, and none at all means a ladder.
+TEST_F(Characters, FaceAsTheirRecordsSay) {
+  JCharacterManager& manager = Jellies::CharacterManager();
+  Realm& outdoors = Jellies::CurrentRealm();
+  for (const auto& [saved, facing, state] : {std::tuple{1.9f, HorizontalDirection::Right, Normal},
+                                             {-1.2f, HorizontalDirection::Left, Normal},
+                                             {0.6f, HorizontalDirection::Back, ClimbingObject},
+                                             {-0.9f, HorizontalDirection::Back, ClimbingObject}}) {
+    manager.UpdateLoadedCharactersForRealm(Jellies::CurrentWorld().InsideRealm());
+    manager.Characters[0].HorizontalDirection = saved;
+    manager.UpdateLoadedCharactersForRealm(outdoors);
+    EXPECT_EQ(Character(0).CurrentHorizontalDirection(), facing) << saved;
+    EXPECT_EQ(Character(0).State(), state) << saved;
+  }
+  EXPECT_THAT(State().log, IsEmpty());
+}
+
+// A world that opens with a character facing away turns it to the right.
+TEST_F(Characters, TurnRightWhenTheWorldOpensWithThemFacingAway) {
+  Jellies::CharacterManager().Characters[1].HorizontalDirection = 0;
+  Close();
+  OpenWorld();
+  EXPECT_EQ(Character(1).CurrentHorizontalDirection(), HorizontalDirection::Right);
+  EXPECT_EQ(Jellies::CharacterManager().Characters[1].HorizontalDirection, 1);
+}
+
+TEST_F(Characters, ThePortraitsComeInStandingStraight) {
+  // As if the bar had been closed under a finger that rocked them.
+  for (CharacterBarButton* button : Jellies::GuiManager().CharacterBar->BarButtons)
+    button->Object().SetRotation(Euler(0, 180, 20));
+  Do("tap @CharacterBarToggle; wait 0.4");
+  for (CharacterBarButton* button : Jellies::GuiManager().CharacterBar->BarButtons)
+    EXPECT_LT(AngleBetween(button->Object().Rotation(), Euler(0, 180, 0)), 0.01f) << static_cast<int>(button->Chracter);
 }
 
 TEST_F(Characters, TheBarSelectsNobodyWhoIsInNeitherRealm) {

@@ -44,9 +44,9 @@ class Take {
 
  private:
   void AddLayers(const TextTable::Entry& recipe, int steps) {
-    recipe.AllowOnly({"level", "length", "takes",  "loop",  "pitch",   "volume",  "delay",
-                      "keep",  "fade",   "like",   "play",  "pop",     "boing",   "glide",
-                      "hum",   "puff",   "whoosh", "voice", "bubbles", "crackle", "sparkle"});
+    recipe.AllowOnly({"level", "length",   "takes", "loop",   "pitch", "volume",  "shift",   "base",
+                      "delay", "priority", "keep",  "fade",   "like",  "play",    "pop",     "boing",
+                      "glide", "hum",      "puff",  "whoosh", "voice", "bubbles", "crackle", "sparkle"});
     for (const Field& field : recipe.Fields()) {
       steps_ = steps;
       if (field.Key() == "like") {

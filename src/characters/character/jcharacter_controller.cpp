@@ -1,8 +1,12 @@
 #include "characters/character/jcharacter_controller.h"
 
+#include <climits>
+#include <cmath>
+
 #include "characters/collision/collision_system.h"
 #include "characters/objects/jelly_object.h"
 #include "characters/objects/jobject_view.h"
+#include "engine/io/log.h"
 #include "engine/scene/time.h"
 #include "engine/sound/audio_source.h"
 #include "framework/values/rect_extensions.h"
@@ -24,9 +28,18 @@ constexpr Vector2 kCameraFollowOffset{0, 1};
 // Narrower and lower than the cells it fills, so that it slips into gaps.
 Rect Slimmed(const Rect& box) { return {box.x + 0.2f, box.y, box.width - 0.4f, box.height - 0.1f}; }
 
+// The whole part of the record's facing. A damaged record may hold another number, which the facing setter reports
+// and keeps; one that is no finite number at all faces right, as a new record does.
 HorizontalDirection FacingFrom(float saved) {
-  if (saved == 0) return HorizontalDirection::Back;
-  return saved < 0 ? HorizontalDirection::Left : HorizontalDirection::Right;
+  constexpr float kBeyondInt = 2147483648.f;
+  if (!std::isfinite(saved)) return HorizontalDirection::Right;
+  if (std::abs(saved) >= kBeyondInt) return HorizontalDirection{saved < 0 ? -INT_MAX : INT_MAX};
+  return HorizontalDirection{static_cast<int>(saved)};
+}
+
+bool IsHorizontalDirection(HorizontalDirection facing) {
+  return facing == HorizontalDirection::Left || facing == HorizontalDirection::Back ||
+         facing == HorizontalDirection::Right;
 }
 
 }  // namespace
@@ -47,6 +60,9 @@ void JCharacterController::Setup() {
 
 void JCharacterController::LateSetup() {
   SetTouching(CollisionState::Foot, true);
+  // A character that comes back with the world faces right, even one that was left on a ladder.
+  const HorizontalDirection facing = FacingFrom(data_->HorizontalDirection);
+  SetFacing(facing == HorizontalDirection::Back ? HorizontalDirection::Right : facing);
   UpdateHorizontalDirection();
 }
 
@@ -59,9 +75,9 @@ void JCharacterController::Destroy() {
 
 void JCharacterController::SetData(JCharacter& data) {
   data_ = &data;
-  const HorizontalDirection facing = FacingFrom(data.HorizontalDirection);
-  if (facing == HorizontalDirection::Back) TransitionToState(CharacterState::ClimbingObject);
-  SetFacing(facing);
+  SetFacing(FacingFrom(data.HorizontalDirection));
+  if (facing_ == HorizontalDirection::Back) TransitionToState(CharacterState::ClimbingObject);
+  UpdateHorizontalDirection();
   SetPosition(data.Position);
 }
 
@@ -153,8 +169,11 @@ Rect JCharacterController::TouchArea() const {
 }
 
 void JCharacterController::SetFacing(HorizontalDirection facing) {
+  if (facing == facing_) return;
+  if (!IsHorizontalDirection(facing)) Log::Error("Invalid horizontaldirection value {}", static_cast<int>(facing));
+  facing_ = facing;
+  UpdateHorizontalDirection();
   data_->HorizontalDirection = static_cast<float>(facing);
-  if (std::exchange(facing_, facing) != facing) UpdateHorizontalDirection();
 }
 
 void JCharacterController::UpdateHorizontalDirection() {

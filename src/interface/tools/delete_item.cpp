@@ -1,5 +1,7 @@
 #include "interface/tools/delete_item.h"
 
+#include <algorithm>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "framework/values/grid_utils.h"
@@ -27,7 +29,10 @@ constexpr float kWarpInDuration = 0.15f;
 constexpr float kWarpScale = 0.4f;
 constexpr float kGlideHomeSquareDistance = 10;
 constexpr float kArrivedSquareDistance = 0.3f;
+constexpr float kTurnRate = 2.75f;
+constexpr float kLongestEasingStep = 0.1f;  // A long frame eases the head no further than this much time would.
 
+float EasingStep() { return std::min(Time::Delta(), kLongestEasingStep); }
 float Since(float time) { return Time::Now() - time; }
 GameCamera& TheCamera() { return *GameCamera::Instance(); }
 
@@ -61,7 +66,7 @@ void DeleteItem::Tick() {
       UpdateWarp();
       break;
   }
-  HeadTransform->SetRotation(Slerp(HeadTransform->Rotation(), targetRotation_, 2.75f * Time::Delta()));
+  HeadTransform->SetRotation(Slerp(HeadTransform->Rotation(), targetRotation_, kTurnRate * EasingStep()));
   if (!IsWarping()) HeadTransform->SetLocalScale(Lerp(HeadTransform->LocalScale().x, targetScale_, 5 * Time::Delta()));
 }
 
@@ -140,7 +145,7 @@ void DeleteItem::UpdateMove() {
 
 void DeleteItem::Fly() {
   const float speed = state_ == State::Move ? 10 : 5;
-  worldPosition_ = Lerp(worldPosition_, targetWorldPosition_, speed * Time::Delta());
+  worldPosition_ = Lerp(worldPosition_, targetWorldPosition_, speed * EasingStep());
   HeadTransform->SetPosition({Vector2(TheCamera().PositionToGuiCamera(worldPosition_)), kFlyingDepth});
   hasLeftGui_ = hasLeftGui_ || !IsOverGui(worldPosition_);
   targetScale_ = ScaleOver(!hasLeftGui_);

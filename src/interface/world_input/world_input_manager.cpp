@@ -198,10 +198,19 @@ bool WorldInputManager::HandOverPan() {
 }
 
 bool WorldInputManager::PickUpJelly(Vector2 position) {
-  auto group = Jellies::JellyManager().SingleJellyGroupControllerAtPosition(position, OnJellyGroupRelease, false);
+  JellyManager& jellies = Jellies::JellyManager();
+  auto group = jellies.SingleJellyGroupControllerAtPosition(position, OnJellyGroupRelease, false);
   if (!group) return false;
   Jellies::Audio().PlayEffect(Jellies::Sounds().JellyGrab);
   Jellies::GuiManager().DrawItem->SetDrawCompoundType(group->Type());
+  // One jelly is too heavy only where the settings let a finger carry no more than that. It is put back and lifted
+  // again, and this time the child hears it come away.
+  if (group->IsTooHeavy()) {
+    jellies.DropJellyGroupControllerAtPosition(*group, group->Position(), JellyAnimationFlag::APPEAR_AS_MOVED, false,
+                                               false);
+    group = jellies.SingleJellyGroupControllerAtPosition(position, OnJellyGroupRelease, true);
+    if (!group) return false;
+  }
   group->SetPan(pan_);
   Jellies::JellyGroupManager().AddJellyGroup(std::move(group));
   return true;

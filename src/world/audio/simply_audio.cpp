@@ -58,6 +58,7 @@ void SimplyAudio::ConfigSource(SASource& source, const SABase& sound, bool loop,
   source.playId_ = playIDCount_ = (playIDCount_ + 1) % kPlayIds;
   source.Source().SetClip(sound.GetRandomClip());
   source.Source().SetLoop(loop);
+  source.priority_ = sound.Priority;
   source.Source().SetPitch(pitch == kOwnPitch ? sound.NextPitch() : pitch);
   source.Source().SetVolume(sound.NextVolume() * volume);
 }

@@ -18,6 +18,8 @@ class SASource final : public Component {
 
   AudioSource& Source() const { return *source_; }
   int PlayID() const { return playId_; }
+  // The sound's rank among the voices. The mixer has room for them all, so none is dropped for another.
+  int Priority() const { return priority_; }
 
   bool IsDone() const;
 
@@ -32,6 +34,7 @@ class SASource final : public Component {
   SimplyAudio& simplyAudio_;
   AudioSource* source_ = nullptr;
   int playId_ = -1;
+  int priority_ = 128;
   bool dontOverride_ = false;
   const SALoop* currentLoop_ = nullptr;
   float firstLoopTime_ = 0;

@@ -10,9 +10,6 @@
 namespace kelmo {
 namespace {
 
-// Enough to keep a sound from being a copy of itself, and too little to put it out of tune.
-constexpr Vector2 kPitchRange{0.992f, 1.008f};
-constexpr Vector2 kVolumeRange{0.85f, 1};
 constexpr Vector2 kLoopFade{0.2f, 0.2f};
 
 Vector2 PairOr(const TextTable::Entry& entry, std::string_view key, Vector2 fallback) {
@@ -49,10 +46,15 @@ const Sound& Require(const Sound* sound, std::string_view kind, std::string_view
 
 }  // namespace
 
-SABase::SABase(const TextTable::Entry& entry)
-    : name_(entry.Name()),
-      pitchRange_(PairOr(entry, "pitch", kPitchRange)),
-      volumeRange_(PairOr(entry, "volume", kVolumeRange)) {
+// A range to vary in is the sound's wish to vary.
+SABase::SABase(const TextTable::Entry& entry) : name_(entry.Name()) {
+  Priority = entry.Int("priority", Priority);
+  PitchOffset = entry.Float("shift", PitchOffset);
+  RandomPitch = entry.Find("pitch") != nullptr;
+  PitchRange = PairOr(entry, "pitch", PitchRange);
+  BaseVolume = entry.Float("base", BaseVolume);
+  RandomVolume = entry.Find("volume") != nullptr;
+  VolumeRange = PairOr(entry, "volume", VolumeRange);
   const TextTable::Field* takes = entry.Find("takes");
   for (size_t take = 0; take < (takes ? takes->Size() : 1); ++take) {
     clips_.push_back(&AudioClip::Load(fmt::format("effects/{}.{}.ogg", name_, take)));
@@ -68,9 +70,11 @@ const AudioClip* SABase::GetRandomClip() const {
   return clip;
 }
 
-float SABase::NextPitch() const { return Random::Range(pitchRange_.x, pitchRange_.y); }
+float SABase::NextPitch() const { return (RandomPitch ? Random::Range(PitchRange.x, PitchRange.y) : 1) + PitchOffset; }
 
-float SABase::NextVolume() const { return Random::Range(volumeRange_.x, volumeRange_.y); }
+float SABase::NextVolume() const {
+  return BaseVolume * (RandomVolume ? Random::Range(VolumeRange.x, VolumeRange.y) : 1);
+}
 
 SAEffect::SAEffect(const TextTable::Entry& entry)
     : SABase(entry), Delay(entry.Float("delay", 0)), DontOverride(entry.Bool("keep")) {}

@@ -9,7 +9,7 @@ namespace kelmo {
 
 class AudioClip;
 
-// What effects and loops share: their takes, and how much each playing varies.
+// What effects and loops share: their takes, and how each playing of them is tuned.
 class SABase {
  public:
   const std::string& Name() const { return name_; }
@@ -17,8 +17,17 @@ class SABase {
 
   // Every clip plays once before any repeats.
   const AudioClip* GetRandomClip() const;
+  // Drawn afresh for every playing where the sound asks to vary.
   float NextPitch() const;
   float NextVolume() const;
+
+  int Priority = 128;  // Lower comes first.
+  float PitchOffset = 0;
+  bool RandomPitch = false;
+  Vector2 PitchRange{1, 1};
+  float BaseVolume = 1;
+  bool RandomVolume = false;
+  Vector2 VolumeRange{0, 0};
 
  protected:
   explicit SABase(const TextTable::Entry& entry);
@@ -27,8 +36,6 @@ class SABase {
   std::string name_;
   std::vector<const AudioClip*> clips_;
   mutable std::vector<const AudioClip*> unusedClips_;
-  Vector2 pitchRange_{1};
-  Vector2 volumeRange_{1};
 };
 
 // A one-shot sound.

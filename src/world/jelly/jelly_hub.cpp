@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/io/files.h"
+
 namespace kelmo {
 
+// A kind with two blueprints, or made by two recipes, would look or come about by whichever came last: the tables
+// are wrong, and the game does not start on them.
 void JellyHub::SetTables(std::span<const JellyBlueprint> blueprints, const kelmo::JellyMergeDatabase& database) {
   database_ = &database;
-  for (const JellyBlueprint& blueprint : blueprints)
-    typeToBlueprint_.at(static_cast<size_t>(blueprint.Type)) = &blueprint;
-  for (const JellyMergeCase& mergeCase : database.MergeCases)
-    if (const auto* kind = dynamic_cast<const JellyBlueprint*>(mergeCase.Result)) mergeResults_.push_back(kind);
+  typeToBlueprint_ = {};
+  mergeResults_.clear();
+  for (const JellyBlueprint& blueprint : blueprints) {
+    const JellyBlueprint*& entry = typeToBlueprint_.at(static_cast<size_t>(blueprint.Type));
+    if (entry) throw AssetError("Two blueprints for the jelly kind " + ToString(blueprint.Type) + ".");
+    entry = &blueprint;
+  }
+  for (const JellyMergeCase& mergeCase : database.MergeCases) {
+    const auto* kind = dynamic_cast<const JellyBlueprint*>(mergeCase.Result);
+    if (!kind) continue;
+    if (IsJellyTypeMergeResult(kind->Type))
+      throw AssetError("The recipe " + mergeCase.Name + " makes " + ToString(kind->Type) + ", as an earlier one does.");
+    mergeResults_.push_back(kind);
+  }
 }
 
 const JellyBlueprint& JellyHub::BlueprintForType(JellyType type) const {

@@ -14,7 +14,7 @@ namespace kelmo {
 class JellyHub : public SubComponent {
  public:
   // Called while the scene is built, as loading a world asks for blueprints before the hub's turn to be set up.
-  // The tables must outlive the hub.
+  // The tables must outlive the hub. Throws an AssetError for a kind listed twice, or made by two recipes.
   void SetTables(std::span<const JellyBlueprint> blueprints, const kelmo::JellyMergeDatabase& database);
 
   // Throws for a kind without a blueprint.

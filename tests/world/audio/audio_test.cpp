@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "engine/io/preferences.h"
 #include "engine/sound/audio_source.h"
@@ -12,6 +13,12 @@
 
 namespace kelmo {
 namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+using testing::Lt;
 
 constexpr int kFullScale = 32767;
 
@@ -71,6 +78,55 @@ TEST(Sounds, TheMusicLoopsWithoutASeamAndKeepsItsMeasures) {
   }
   EXPECT_EQ(AudioClip::Load("music/menu.ogg").Samples() % 32, 0);
   EXPECT_NEAR(AudioClip::Load("music/dance.ogg").Length() / MusicManager::TimeBetweenBeats(), 64, 1e-3);
+}
+
+using Tuning = WorldPlay;
+
+TEST_F(Tuning, EachPlayingTakesTheSoundsOwnSettingsAndVariesOnlyWhereItAsks) {
+  SimplyAudio& audio = Jellies::Audio();
+  struct Case {
+    const char* settings;
+    float volume, pitch;  // As the caller asks.
+    Vector2 heardVolume, heardPitch;
+    int priority;
+  };
+  for (const Case& tuned : {
+           Case{"", 1, SimplyAudio::kOwnPitch, {1, 1}, {1, 1}, 128},
+           Case{"priority 40\nshift 0.25\nbase 0.5", 0.5f, SimplyAudio::kOwnPitch, {0.25f, 0.25f}, {1.25f, 1.25f}, 40},
+           Case{"shift 0.25\nbase 0.5", 1, 1.5f, {0.5f, 0.5f}, {1.5f, 1.5f}, 128},
+           Case{"pitch 0.9 1.1\nvolume 0.6 0.8\nshift 0.1\nbase 0.5",
+                1,
+                SimplyAudio::kOwnPitch,
+                {0.3f, 0.4f},
+                {1, 1.2f},
+                128},
+       }) {
+    const SAEffect sound(TextTable(std::string("[JellyGrab]\ntakes 0\n") + tuned.settings, "tuning.txt")["JellyGrab"]);
+    std::set<float> volumes, pitches;
+    for (int playing = 0; playing < 20; ++playing) {
+      const SASource& source = *audio.PlayEffect(&sound, tuned.volume, tuned.pitch);
+      EXPECT_EQ(source.Priority(), tuned.priority) << tuned.settings;
+      volumes.insert(source.Source().Volume());
+      pitches.insert(source.Source().Pitch());
+    }
+    const bool varies = tuned.heardPitch.x != tuned.heardPitch.y;
+    EXPECT_EQ(volumes.size() > 1, varies) << tuned.settings;
+    EXPECT_EQ(pitches.size() > 1, varies) << tuned.settings;
+    EXPECT_THAT(volumes, Each(AllOf(Ge(tuned.heardVolume.x - 1e-6f), Le(tuned.heardVolume.y + 1e-6f))));
+    EXPECT_THAT(pitches, Each(AllOf(Ge(tuned.heardPitch.x - 1e-6f), Le(tuned.heardPitch.y + 1e-6f))));
+  }
+}
+
+// So that fast building makes a tune rather than one note again and again.
+TEST(Sounds, TheSoundsOfBuildingVaryALittleAndTheButtonsDoNot) {
+  const JelliesAudioHubGame sounds;
+  for (const SAEffect* building : {sounds.JellyPlace, sounds.JellyConnect, sounds.JellyMerge, sounds.JellyGrab,
+                                   sounds.JellyDelete, sounds.PaintToolPaintJelly, sounds.EraserEatsJelly}) {
+    EXPECT_TRUE(building->RandomPitch && building->RandomVolume) << building->Name();
+    EXPECT_THAT(building->PitchRange.y / building->PitchRange.x, Lt(1.02f)) << "out of tune: " << building->Name();
+  }
+  for (const SAEffect* tuned : {sounds.PaintToolNote, sounds.BackButton, sounds.CharacterSelected})
+    EXPECT_FALSE(tuned->RandomPitch || tuned->RandomVolume) << tuned->Name();
 }
 
 class Listening : public WorldPlay {

@@ -30,18 +30,25 @@ void SelectIfLoaded(JCharacterId id) {
 void DelayedSlide::SetActive(bool active, float delay) {
   wanted_ = active;
   delay_ = delay;
+  following_ = false;
 }
 
 void DelayedSlide::JumpTo(SceneObject& object, bool active) {
   wanted_ = active_ = active;
+  following_ = true;
   Update(object, std::numeric_limits<float>::infinity());
 }
 
-void DelayedSlide::Update(SceneObject& object, float rate) {
-  if (active_ != wanted_ && (delay_ -= Time::Delta()) < 0) active_ = wanted_;
+bool DelayedSlide::Update(SceneObject& object, float rate) {
+  const bool setsOff = !following_ && (delay_ -= Time::Delta()) < 0;
+  if (setsOff) {
+    active_ = wanted_;
+    following_ = true;
+  }
   Vector3 position = object.LocalPosition();
   position.y = Lerp(position.y, active_ ? ActiveVerticalOffset : InactiveVerticalOffset, Time::Delta() * rate);
   object.SetLocalPosition(position);
+  return setsOff;
 }
 
 void CharacterBarButton::Setup() {
@@ -55,7 +62,8 @@ void CharacterBarButton::Setup() {
 }
 
 void CharacterBarButton::Tick() {
-  Slide.Update(Object(), ButtonPose::kSlideRate);
+  // A portrait comes in standing straight, however it was rocking when the bar closed under the finger.
+  if (Slide.Update(Object(), ButtonPose::kSlideRate) && Slide.IsActive()) Object().SetRotation(ButtonPose::Rest());
   if (button_->PullReleased()) Select();
   const Quaternion pose = button_->PullIsPressed() ? ButtonPose::Wobble(Time::Now()) : ButtonPose::Rest();
   Object().SetRotation(Lerp(Object().Rotation(), pose, Time::Delta() * ButtonPose::kTurnRate));

@@ -17,7 +17,9 @@ class DelayedSlide {
  public:
   void SetActive(bool active, float delay);
   void JumpTo(SceneObject& object, bool active);
-  void Update(SceneObject& object, float rate);
+  // True in the frame in which the delay has run out and the slide sets off.
+  bool Update(SceneObject& object, float rate);
+  bool IsActive() const { return active_; }
 
   // Local y.
   float ActiveVerticalOffset = 0;
@@ -26,6 +28,7 @@ class DelayedSlide {
  private:
   bool wanted_ = false;
   bool active_ = false;
+  bool following_ = true;  // The height already follows the last SetActive.
   float delay_ = 0;
 };
 

@@ -23,6 +23,7 @@ void GuiJelly::SetType(CompoundType type) {
 
 void GuiJelly::Rest(const Vector3& center, float scale) {
   center_ = center;
+  scale_ = scale;
   if (lifted_) return;
   JellyGroupController& group = Group();
   group.SetGuiZ(center.z);
@@ -67,12 +68,26 @@ void GuiJelly::OnRelease(const Vector3& gamePosition) {
     Jellies::JellyGroupManager().RemoveJellyGroup(*dropped);
     Jellies::JellyManager().DropJellyGroupControllerAtPosition(
         *dropped, GridUtils::PositionToGridPosition(gamePosition), JellyAnimationFlag::APPEAR_AS_NEW, true, true);
-    dropTime_ = Time::Now();
+    MakeFreshOne();
   } else {
     group_->SetPan(nullptr);
     SetHidden(hidden_);
     Rest(center_);
   }
+}
+
+// It is drawn on its way up in this frame, and is back on the item from the next, when Rest holds it there.
+void GuiJelly::MakeFreshOne() {
+  if (freshStart_ == Vector2()) {
+    dropTime_ = Time::Now();
+    return;
+  }
+  JellyGroupController& fresh = Group();
+  const Vector2 onItem = Vector2(center_) - fresh.Size() / 2.f;
+  fresh.SetGuiZ(center_.z);
+  fresh.Scale = scale_ * kRestingScale;
+  fresh.SetPositionImmediate(onItem + freshStart_);
+  fresh.SetTargetPosition(onItem);
 }
 
 }  // namespace kelmo

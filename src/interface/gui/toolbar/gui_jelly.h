@@ -14,6 +14,10 @@ class PanGesture;
 // one that is dropped there is replaced by a new one.
 class GuiJelly {
  public:
+  // The one that takes the place of a jelly dropped into the world starts this far from its place on the item and
+  // rises into it. Without, it swells up in its place.
+  explicit GuiJelly(Vector2 freshStart = {}) : freshStart_(freshStart) {}
+
   CompoundType Type() const { return type_; }
   void SetType(CompoundType type);
 
@@ -32,10 +36,13 @@ class GuiJelly {
 
  private:
   void OnRelease(const Vector3& gamePosition);
+  void MakeFreshOne();
 
+  Vector2 freshStart_;
   CompoundType type_;
   std::shared_ptr<JellyGroupController> group_;
   Vector3 center_;
+  float scale_ = 1;
   float dropTime_ = -1;
   bool hidden_ = false;
   bool lifted_ = false;

@@ -10,11 +10,16 @@ namespace kelmo {
 // One of the kinds that are always on the toolbar. A press selects it; a drag takes a jelly of it into the world.
 class JellyItem final : public GuiItem {
  public:
-  explicit JellyItem(JellyType type) { jelly_.SetType(CompoundType(type)); }
+  explicit JellyItem(JellyType type) : jelly_(kFreshJellyStart) { jelly_.SetType(CompoundType(type)); }
 
   CompoundType GetCompoundType() const override { return jelly_.Type(); }
+  // The one on the item, or in a finger on its way out.
+  kelmo::JellyGroupController& JellyGroupController() { return jelly_.Group(); }
 
  private:
+  // Where the jelly that replaces one dropped into the world starts: below the item.
+  static constexpr Vector2 kFreshJellyStart{0, -2};
+
   void Setup() override;
   void Tick() override;
 
