@@ -145,6 +145,7 @@ class PullThePlug : public testing::Test {
       EXPECT_GE(saved, kept_[world - 1]) << "world " << world;
       kept_[world - 1] = saved;
       if (saved == 0) continue;
+      EXPECT_TRUE(fs::exists(FilePaths::WorldDataPath(world))) << "world " << world << " is left to its backup";
       EXPECT_TRUE(DataManager::LoadWorld(world));
       EXPECT_TRUE(Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(world)).value_or(Bytes())));
     }
