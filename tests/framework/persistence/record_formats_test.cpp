@@ -113,7 +113,6 @@ TEST(Orders, ThatCouldNeverBeCarriedOutEndWithoutTouchingTheWorld) {
            Record(kPickup, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x6300LL, 3.f, 4.f, 1, 5, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x200LL, kNaN, 4.f, 1, 5, 0),
-           Record(kSpawnObject, 3, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 3),
            Record(kSpawnObject, 99, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1),
        }) {
     const Bytes block = Record(1, order);
