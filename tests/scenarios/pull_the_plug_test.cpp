@@ -145,10 +145,15 @@ class PullThePlug : public testing::Test {
       EXPECT_GE(saved, kept_[world - 1]) << "world " << world;
       kept_[world - 1] = saved;
       if (saved == 0) continue;
-      EXPECT_TRUE(fs::exists(FilePaths::WorldDataPath(world))) << "world " << world << " is left to its backup";
       EXPECT_TRUE(DataManager::LoadWorld(world));
       EXPECT_TRUE(Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(world)).value_or(Bytes())));
     }
+  }
+
+  // A kill never leaves a record to its backup alone.
+  void ExpectEveryBackupBesideItsFile() const {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(data_.Path()))
+      if (file.path().extension() == ".bak") EXPECT_TRUE(fs::exists(fs::path(file.path()).replace_extension())) << file;
   }
 
   bool HasDraftSince(fs::file_time_type time) const {
@@ -173,6 +178,7 @@ TEST_F(PullThePlug, EveryWorldOpensAgainAndAtMostTheLastSaveIntervalIsLost) {
     const auto born = fs::file_time_type::clock::now();
     PlayAndDie();
     caughtWriting += HasDraftSince(born) ? 1 : 0;
+    ExpectEveryBackupBesideItsFile();
     ExpectEveryWorldToBeWhole();
     mostLost = std::max(mostLost, tapped_ - kept_.back());
   }
