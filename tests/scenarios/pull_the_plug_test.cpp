@@ -150,6 +150,12 @@ class PullThePlug : public testing::Test {
     }
   }
 
+  // A kill never leaves a record to its backup alone.
+  void ExpectEveryBackupBesideItsFile() const {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(data_.Path()))
+      if (file.path().extension() == ".bak") EXPECT_TRUE(fs::exists(fs::path(file.path()).replace_extension())) << file;
+  }
+
   bool HasDraftSince(fs::file_time_type time) const {
     return std::ranges::any_of(fs::recursive_directory_iterator(data_.Path()), [&](const fs::directory_entry& file) {
       return file.path().extension() == ".tmp" && file.last_write_time() > time;
@@ -172,6 +178,7 @@ TEST_F(PullThePlug, EveryWorldOpensAgainAndAtMostTheLastSaveIntervalIsLost) {
     const auto born = fs::file_time_type::clock::now();
     PlayAndDie();
     caughtWriting += HasDraftSince(born) ? 1 : 0;
+    ExpectEveryBackupBesideItsFile();
     ExpectEveryWorldToBeWhole();
     mostLost = std::max(mostLost, tapped_ - kept_.back());
   }

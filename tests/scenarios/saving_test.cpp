@@ -129,6 +129,20 @@ TEST_F(Saving, AnObjectOfAnUnknownTypeCostsOnlyItself) {
   EXPECT_THAT(ObjectsNear(0, 0), ElementsAre(JObjectType::Lamp));
 }
 
+TEST_F(Saving, AWorldOpensWhereItWasLeftAndItsCameraMakesSenseOfWhatItCannotShow) {
+  Close();
+  const std::unique_ptr<World> saved = DataManager::LoadWorld(1);
+  saved->SavedPosition = {5000, 900};
+  saved->SavedZoomLevelType = static_cast<ZoomLevelType>(7);
+  DataManager::SaveWorld(*saved);
+
+  OpenWorld();
+  EXPECT_THAT(State().log, Contains("invalid zoom level type 7"));
+  EXPECT_EQ(View().GetFrustum().Max(), Vector2(1024, 128));
+  EXPECT_EQ(View().GetCurrentZoomLevelType(), ZoomLevelType::Close);
+  EXPECT_EQ(View().ZoomLevel(), 1);
+}
+
 TEST_F(Saving, ASecondSwitchOrALeaveDuringARealmSwitchIsIgnored) {
   Place(JObjectType::Door, 4, 0);
   Jellies::Instance()->SwitchRealm(nullptr, {4.5f, 1, 0});

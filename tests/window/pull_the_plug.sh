@@ -23,6 +23,15 @@ is_writing() {
   false
 }
 
+# A backup without its file: the save that was under way would be lost.
+has_orphan() {
+  local backup
+  for backup in "$data"/{application,worlds/*,worlds/*/r_*/sections}/*.bak; do
+    [[ -e $backup && ! -e ${backup%.bak} ]] && return
+  done
+  false
+}
+
 # A drag of one of the toolbar's three jellies to anywhere, so that there are merges and unlocks to save too.
 build() {
   xdotool mousemove --window "$window" $((280 + RANDOM % 3 * 34)) 284 mousedown 1 sleep 0.06 \
@@ -57,6 +66,7 @@ for ((life = 0; ; ++life)); do
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   [[ ! -s $data/log ]] || fail "the game complained"
+  ! has_orphan || fail "a file was left to its backup"
   ! is_writing || caught=$((caught + 1))
   xdotool mouseup 1
 done

@@ -45,14 +45,11 @@ std::optional<Bytes> ReadFile(const fs::path& path, size_t limit) {
   return bytes;
 }
 
-bool ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes, const fs::path& keepOldAs) {
+bool ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   const fs::path draft = path.native() + ".tmp";
-  if (WriteAndSync(draft, bytes)) {
-    if (!keepOldAs.empty()) std::rename(path.c_str(), keepOldAs.c_str());
-    if (std::rename(draft.c_str(), path.c_str()) == 0) return true;
-  }
+  if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   fs::remove(draft, error);
   return false;
 }

@@ -25,9 +25,7 @@ inline std::string_view AsText(std::span<const uint8_t> bytes) {
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit = std::numeric_limits<size_t>::max());
 
 // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new. Makes its folder.
-// With `keepOldAs` the old file moves there once the new one is safely written, and is for an instant only there.
-[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                               const std::filesystem::path& keepOldAs = {});
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Where the player's things are kept.
 struct Folders {

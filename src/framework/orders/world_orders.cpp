@@ -40,7 +40,7 @@ void SpawnOrder::WritePlace(ByteWriter& writer) const {
 bool SpawnOrder::ReadPlace(ByteReader& reader) {
   const std::optional<Vector2> position = StoredValues::ReadPosition(reader);
   SetPlace(reader.ReadInt32(), position.value_or(Vector2()));
-  return position && (realm_ == World::OutdoorRealmId || realm_ == World::InsideRealmId);
+  return position.has_value();
 }
 
 Order::StageState SpawnOrder::Executing() {
@@ -73,7 +73,7 @@ Order::StageState SpawnObjectOrder::SpawnAt(Vector2 position) {
       return StageState::Done;
     default:
       Log::Error("SpawnObjectOrder failed to add object due to unhandled error: {}", ToString(result));
-      return StageState::Done;
+      return StageState::Working;
   }
 }
 

@@ -57,31 +57,35 @@ bool CopyFile(const fs::path& source, const fs::path& destination) {
   return content && ReplaceFile(destination, *content);
 }
 
-void DirectoryCopy(const fs::path& source, const fs::path& destination) {
-  if (!fs::is_directory(source))
-    throw std::runtime_error("Source directory does not exist or could not be found: " + source.native());
-  fs::create_directories(destination);
-  for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-    const fs::path copy = destination / entry.path().filename();
-    if (entry.is_directory())
-      DirectoryCopy(entry.path(), copy);
-    else if (!CopyFile(entry.path(), copy))
-      throw std::runtime_error("Failed to copy " + entry.path().native());
-  }
+// Reads a record of "world.data" wherever it lies. Its creation time is its own, which names its folder.
+std::unique_ptr<World> ReadWorld(const fs::path& path) {
+  InventoryManager discarded;
+  InventoryManager& inventory = Jellies::Instance() ? Jellies::InventoryManager() : discarded;
+  std::unique_ptr<World> loaded;
+  ReadFromCompressedFile(path, [&](ByteReader& reader) {
+    auto world = std::make_unique<World>();
+    WorldIO::Read(*world, reader, inventory);
+    loaded = std::move(world);
+  });
+  return loaded;
 }
 
-// The copy gets its name last, so that half a world is never listed.
+// A copy is a new world: it takes its id as its creation time, which every save path follows from. The record and
+// its backup are both written so before the copy gets its name, so that half a world, or one that would open as the
+// world it came from, is never listed.
 void MakeWorldFromDirectory(std::int64_t id, const fs::path& source) {
   const ScratchDirectory copy(FilePaths::WorldBasePath(id).native() + ".tmp");
-  DirectoryCopy(source, copy.Path());
-  fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
-
-  const std::unique_ptr<World> world = LoadWorld(id);
-  if (!world) {
-    RemoveWorld(id);
-    throw DamagedData("There is no readable world in " + source.native());
+  DirectoryCopy(source, copy.Path(), true);
+  const fs::path record = copy.Path() / FilePaths::WorldDataPath(id).filename();
+  const std::unique_ptr<World> world = ReadWorld(record);
+  if (!world) throw DamagedData("There is no readable world in " + source.native());
+  world->CreatedTimestamp = id;
+  for (int write = 0; write < 2; ++write) {
+    if (!WriteToCompressedFile(record, [&](ByteWriter& writer) { WorldIO::Write(*world, writer); }))
+      throw std::runtime_error("Failed to write " + record.native());
   }
-  SaveWorld(*world);
+  fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
+  CopyDefaultScreenshotToWorld(id);
 }
 
 }  // namespace
@@ -94,19 +98,7 @@ bool SaveWorld(World& world) {
   return true;
 }
 
-std::unique_ptr<World> LoadWorld(std::int64_t id) {
-  InventoryManager discarded;
-  InventoryManager& inventory = Jellies::Instance() ? Jellies::InventoryManager() : discarded;
-  std::unique_ptr<World> loaded;
-  ReadFromCompressedFile(FilePaths::WorldDataPath(id), [&](ByteReader& reader) {
-    auto world = std::make_unique<World>();
-    WorldIO::Read(*world, reader, inventory);
-    // A copied world's record still names the world it came from, and every save path follows from this.
-    world->CreatedTimestamp = id;
-    loaded = std::move(world);
-  });
-  return loaded;
-}
+std::unique_ptr<World> LoadWorld(std::int64_t id) { return ReadWorld(FilePaths::WorldDataPath(id)); }
 
 bool SaveSection(std::int64_t worldId, int realmId, const SectionRecord& section) {
   return WriteToCompressedFile(SectionPath(worldId, realmId, section.columnRow),
@@ -160,6 +152,25 @@ std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
 void CopyDefaultScreenshotToWorld(std::int64_t id) {
   const fs::path screenshot = FilePaths::WorldScreenshotPath(id);
   if (std::error_code error; !fs::exists(screenshot, error)) CopyFile(FilePaths::DefaultScreenshotPath(), screenshot);
+}
+
+void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, bool copySubDirs) {
+  if (!fs::is_directory(sourceDirName))
+    throw std::runtime_error("Source directory does not exist or could not be found: " + sourceDirName.native());
+  fs::create_directories(destDirName);
+  std::vector<fs::path> subDirs;
+  for (const fs::directory_entry& entry : fs::directory_iterator(sourceDirName)) {
+    const fs::path copy = destDirName / entry.path().filename();
+    if (entry.is_directory()) {
+      subDirs.push_back(entry.path());
+    } else if (std::error_code error; fs::exists(copy, error) || error) {
+      throw std::runtime_error("Cannot copy over " + copy.native());
+    } else if (!CopyFile(entry.path(), copy)) {
+      throw std::runtime_error("Failed to copy " + entry.path().native());
+    }
+  }
+  if (!copySubDirs) return;
+  for (const fs::path& subDir : subDirs) DirectoryCopy(subDir, destDirName / subDir.filename(), true);
 }
 
 std::vector<WorldMetadata> ListWorlds() {

@@ -48,6 +48,11 @@ void SaveWorldScreenshot(const World& world);
 std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id);
 void CopyDefaultScreenshotToWorld(std::int64_t id);
 
+// Copies the files of a folder, and with `copySubDirs` all that lies below it. Throws std::runtime_error for a
+// source that is not there and for a file that is there already, which it never replaces.
+void DirectoryCopy(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName,
+                   bool copySubDirs);
+
 // The latest first.
 std::vector<WorldMetadata> ListWorlds();
 void RemoveWorld(std::int64_t id);

@@ -9,10 +9,13 @@ constexpr int kFirstWithToggle = 2;
 constexpr int kFirstWithCell = 3;
 constexpr int kFirstWithMovement = 4;
 
+// Beyond it a float has no cell to be truncated to.
+constexpr float kFarthestCell = 0x1p31f;
+
 // The old records mean the cell toward zero, not the one below.
 std::optional<Vector2i> ReadTruncatedPosition(ByteReader& reader) {
   const std::optional<Vector2> position = StoredValues::ReadPosition(reader);
-  if (!position) return std::nullopt;
+  if (!position || glm::any(glm::greaterThanEqual(glm::abs(*position), Vector2(kFarthestCell)))) return std::nullopt;
   return Vector2i(glm::trunc(*position));
 }
 
@@ -33,7 +36,8 @@ std::optional<JObjectRecord> Read(ByteReader& reader) {
   if (stored < 1 || stored > version) return std::nullopt;
 
   JObjectRecord object{.type = static_cast<JObjectType>(reader.ReadInt32())};
-  const auto cell = stored >= kFirstWithCell ? StoredValues::ReadCell(reader) : ReadTruncatedPosition(reader);
+  const std::optional<Vector2i> cell =
+      stored >= kFirstWithCell ? StoredValues::ReadCell(reader) : ReadTruncatedPosition(reader);
   if (stored >= kFirstWithToggle) object.toggleOn = reader.ReadBool();
   if (stored >= kFirstWithMovement && object.type == JObjectType::MovingObject) {
     object.timeslot = reader.ReadByte();

@@ -32,6 +32,18 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, error);
 }
 
+// The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
+// A link costs no writing; a folder that cannot hold one gets a synced copy.
+bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record) {
+  const fs::path draft = backup.native() + ".tmp";
+  std::error_code error;
+  fs::remove(draft, error);
+  fs::create_hard_link(path, draft, error);
+  if (error) return ReplaceFile(backup, record);
+  fs::rename(draft, backup, error);
+  return !error;
+}
+
 bool TryLoad(const fs::path& path, const LoadDelegate& load) {
   const std::optional<Bytes> record = Convert(DecompressBuffer, ReadFile(path, kMaxSize).value_or(Bytes()));
   if (!record) {
@@ -65,7 +77,7 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   if (previous == compressed && ReadFile(backup, kMaxSize) == compressed) return true;
 
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
-  if (!ReplaceFile(path, *compressed, previousIsWhole ? backup : fs::path())) {
+  if ((previousIsWhole && !KeepAsBackup(path, backup, previous)) || !ReplaceFile(path, *compressed)) {
     Log::Error("Failed to write {}", path.native());
     return false;
   }

@@ -8,16 +8,15 @@
 #include "framework/persistence/byte_writer.h"
 #include "framework/values/vector2i.h"
 
-// Values that several records hold. Saves can be damaged or downloaded, so each is checked as it is read.
+// Values that several records hold. They are read as they were saved: a place outside the world is brought back by
+// whatever stands there (the camera's bounds, the world's collider), and only a number that is no number at all, which
+// no save of the game writes, cannot be used.
 namespace kelmo::StoredValues {
 
-// Whether a position is finite, and in the world or close to it.
-bool IsPlausible(Vector2 position);
-
-// Both give nothing for a place that is not plausible.
+// Nothing for a place that is not finite.
 std::optional<Vector2> ReadPosition(ByteReader& reader);
-std::optional<Vector2i> ReadCell(ByteReader& reader);
-// A time that is not a number, or longer than anybody has played, reads as 0.
+Vector2i ReadCell(ByteReader& reader);
+// A time that is not finite reads as 0.
 float ReadSeconds(ByteReader& reader);
 
 void WritePosition(Vector2 position, ByteWriter& writer);

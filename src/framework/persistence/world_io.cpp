@@ -46,9 +46,8 @@ void JCharacterIO::Read(JCharacter& character, ByteReader& reader, int version) 
   if (const float facing = reader.ReadFloat(); std::abs(facing) <= 1) character.HorizontalDirection = facing;
   if (version >= kFirstWithRealms)
     character.CurrentRealm = reader.ReadInt32() == World::InsideRealmId ? World::InsideRealmId : World::OutdoorRealmId;
-  if (version >= kFirstWithPlatforms && reader.ReadBool()) {
-    if (const auto platform = StoredValues::ReadCell(reader)) character.MovingPlatformState = {true, *platform};
-  }
+  if (version >= kFirstWithPlatforms && reader.ReadBool())
+    character.MovingPlatformState = {true, StoredValues::ReadCell(reader)};
 }
 
 void WorldIO::Write(World& world, ByteWriter& writer) {
@@ -68,7 +67,7 @@ void WorldIO::Read(World& world, ByteReader& reader, InventoryManager& inventory
   if (version < 1 || version > currentVersion) throw DamagedData("the world has an unknown version");
 
   world.CreatedTimestamp = reader.ReadInt64();
-  world.PlayTime.SetValue(std::max(StoredValues::ReadSeconds(reader), 0.f));
+  world.PlayTime.SetValue(StoredValues::ReadSeconds(reader));
   if (version >= kFirstWithRealms) {
     world.SetCurrentRealmId(reader.ReadInt32());
     ReadCharacters(world.CharacterManager(), reader, version);
@@ -79,8 +78,8 @@ void WorldIO::Read(World& world, ByteReader& reader, InventoryManager& inventory
 
   if (version < kFirstWithoutInventory) InventoryManagerIO::Read(inventory, reader, version);
   if (version >= kFirstWithOrders && !world.OrderManager().Read(reader)) return;
-  if (version >= kFirstWithZoom && static_cast<ZoomLevelType>(reader.ReadByte()) == ZoomLevelType::Medium)
-    world.SavedZoomLevelType = ZoomLevelType::Medium;
+  // The camera says what it makes of a level that it does not know.
+  if (version >= kFirstWithZoom) world.SavedZoomLevelType = static_cast<ZoomLevelType>(reader.ReadByte());
 }
 
 }  // namespace kelmo

@@ -6,6 +6,7 @@
 #include "world/jellies.h"
 #include "world/jelly/jelly_controller.h"
 #include "world/model/section.h"
+#include "world/rendering/jelly_blend_mesh.h"
 
 namespace kelmo {
 namespace {
@@ -22,8 +23,10 @@ ObjectPool::ObjectPool() = default;
 ObjectPool::~ObjectPool() = default;
 
 void ObjectPool::InitObjectPool() {
+  meshHolderInstancePool_ = std::make_unique<ReusePool<JellyCombineInstance>>(128, 1024);
+  meshInstancePool_ = std::make_unique<ReusePool<JellyCombineInstance>>(64, 128);
+  blendMeshPool_ = std::make_unique<ReusePool<JellyBlendMesh>>(32, 128);
   sectionPool_ = std::make_unique<ReusePool<Section>>(9, 20);
-  jellyControllerPool_ = std::make_unique<ReusePool<JellyController>>(100, 3000);
   eyePool_ = std::make_unique<ReusePool<JellyEye>>(8, 50, [this] {
     JellyEye& eye = JellyEyeTemplate.InstantiateUnder(*JellyEyesTransform);
     eye.EnsureStarted();
@@ -37,6 +40,8 @@ void ObjectPool::InitObjectPool() {
     Root::SetUpNow(popup);
     return &popup;
   });
+  jellyControllerPool_ = std::make_unique<ReusePool<JellyController>>(100, 3000);
+  nodeRenderBatchPool_ = std::make_unique<ReusePool<NodeRenderBatch>>(100, 4096);
 }
 
 Section* ObjectPool::AcquireSection() { return sectionPool_->AcquireReusable(); }
@@ -70,5 +75,13 @@ void ObjectPool::ReleaseJellyControllers(std::span<JellyController* const> contr
 }
 
 int ObjectPool::LentJellyControllerCount() const { return jellyControllerPool_->UsedCount(); }
+
+Lent<ObjectPool::NodeRenderBatch> ObjectPool::AcquireNodeRenderBatch(JellyRenderType renderType,
+                                                                     JellyRenderFlags renderFlags) {
+  Lent<NodeRenderBatch> batch = Borrow(*nodeRenderBatchPool_);
+  batch->RenderType = renderType;
+  batch->RenderFlags = renderFlags;
+  return batch;
+}
 
 }  // namespace kelmo

@@ -1,5 +1,6 @@
 #include "world/rendering/jelly_matrix_mesh.h"
 
+#include "framework/pools/object_pool.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_blueprint.h"
 #include "world/rendering/jellies_renderer.h"
@@ -9,12 +10,6 @@ namespace kelmo {
 namespace {
 
 static_assert(JellyMatrixMesh::nodeSize == Vector2i(JellyMeshLibrary::kFullQuadSize, JellyMeshLibrary::kFullQuadSize));
-
-// Never destroyed, like the library's pools.
-ReusePool<JellyMatrixMesh::NodeRenderBatch>& BatchPool() {
-  static auto* pool = new ReusePool<JellyMatrixMesh::NodeRenderBatch>(100, 4096);
-  return *pool;
-}
 
 bool IsFullyJoined(const std::optional<Jelly>& jelly) {
   return jelly && jelly->Connections == JellyConnection::AllConnections;
@@ -54,7 +49,9 @@ void JellyMatrixMesh::Node::UpdateCombineMesh(const JellyMatrix& matrix) {
     if (!jelly || (fullQuad_ && cell != position_)) return;
     AddToBatch(*jelly,
                fullQuad_ ? library.GetFullQuadMesh() : library.GetBlendMeshByConnectionIndex(jelly->Connections), cell);
-    if (tile.Topgrowth()) topgrowthMeshList_.Add({tile.Topgrowth()->mesh.get(), cell.Add(Tile::kTopgrowthRoot)});
+    if (!tile.Topgrowth()) return;
+    topgrowthMeshList_.Add(Jellies::ObjectPool().MeshInstancePool(),
+                           {tile.Topgrowth()->mesh.get(), cell.Add(Tile::kTopgrowthRoot)});
   });
 
   for (const auto& batch : batches_) batch->MeshList.CombineInto(batch->CombinedMesh);
@@ -68,17 +65,14 @@ bool JellyMatrixMesh::Node::ValidateFullQuad() const {
 void JellyMatrixMesh::Node::AddToBatch(const Jelly& jelly, const Mesh& shape, Vector2i cell) {
   const auto flags = IsFullyJoined(jelly) ? JellyRenderFlags::NO_EDGE : JellyRenderFlags::NONE;
   GetRenderBatch(jelly.CompoundType.GetRenderType(), flags)
-      .MeshList.Add({&shape, cell.ToVector2(), jelly.CompoundType});
+      .MeshList.Add(Jellies::ObjectPool().MeshHolderInstancePool(), {&shape, cell.ToVector2(), jelly.CompoundType});
 }
 
 JellyMatrixMesh::NodeRenderBatch& JellyMatrixMesh::Node::GetRenderBatch(JellyRenderType type, JellyRenderFlags flags) {
   for (const auto& batch : batches_) {
     if (batch->RenderType == type && batch->RenderFlags == flags) return *batch;
   }
-  NodeRenderBatch& batch = *batches_.emplace_back(Borrow(BatchPool()));
-  batch.RenderType = type;
-  batch.RenderFlags = flags;
-  return batch;
+  return *batches_.emplace_back(Jellies::ObjectPool().AcquireNodeRenderBatch(type, flags));
 }
 
 void JellyMatrixMesh::Node::RenderCombinedMeshes(Vector2 position, float z, const Vector3& scale, bool renderTopgrowth,

@@ -1,6 +1,7 @@
 #include "world/rendering/jelly_tile.h"
 
 #include "engine/scene/time.h"
+#include "framework/pools/object_pool.h"
 #include "interface/gui/gui_manager.h"
 #include "interface/tools/draw_item.h"
 #include "world/effects/particle_hub.h"
@@ -22,12 +23,6 @@ constexpr float kSlideScale = 0.5f;
 constexpr float kSlideDepth = 0.5f;
 constexpr Vector2 kFlattened{1, 0};
 constexpr Vector2 kTopgrowthSinking{0, -0.1f};
-
-// Never destroyed, like the library's pools.
-ReusePool<JellyBlendMesh>& BlendMeshPool() {
-  static auto* pool = new ReusePool<JellyBlendMesh>(32, 128);
-  return *pool;
-}
 
 BlendMeshInstance Shape(int connections, Vector2 scale = Vector2(1), const Vector3& translation = {}) {
   return {&JellyMeshLibrary::Instance().GetBlendMeshByConnectionIndex(connections), scale, translation};
@@ -221,7 +216,7 @@ void JellyTile::StartPrepareRemoveConnectionBlend() {
 }
 
 void JellyTile::StartBlend(const BlendMeshInstance& from, const BlendMeshInstance& to, const Timing& timing, int sort) {
-  if (!blendMesh_) blendMesh_ = Borrow(BlendMeshPool());
+  if (!blendMesh_) blendMesh_ = Borrow(Jellies::ObjectPool().BlendMeshPool());
   blendMesh_->SetBlendMeshes(from, to);
   blendMesh_->Paint(jelly_->CompoundType);
   blendTiming_ = timing;

@@ -102,9 +102,28 @@ TEST_F(DataManagerTest, PremadeWorldsMadeInOneSecondAreEachTheirOwn) {
   ExpectCopyOfTheWorld(second);
   EXPECT_EQ(AsText(*ReadFile(FilePaths::WorldScreenshotPath(second))), "picture");
 
-  // The backup is still the premade world's own record.
+  // Its backup, too, is the copy's and not the premade world's.
   fs::remove(FilePaths::WorldDataPath(first));
   EXPECT_EQ(DataManager::LoadWorld(first)->Id(), first);
+}
+
+TEST_F(DataManagerTest, AWorldIsWhatItsRecordSaysItIs) {
+  MakeWorld(7);
+  fs::rename(FilePaths::WorldBasePath(7), FilePaths::WorldBasePath(8));
+  EXPECT_EQ(DataManager::LoadWorld(8)->Id(), 7);
+}
+
+TEST_F(DataManagerTest, ADirectoryCopyNeverReplacesAFile) {
+  MakeWorld(7);
+  const fs::path copy = folder.Path() / "copy";
+  DataManager::DirectoryCopy(FilePaths::WorldBasePath(7), copy, false);
+  EXPECT_THAT(PlayerFiles(), testing::IsSupersetOf({"copy/screenshot.png", "copy/world.data", "copy/world.data.bak"}));
+  EXPECT_FALSE(fs::exists(copy / "r_2"));
+
+  ASSERT_TRUE(ReplaceFile(copy / "world.data", AsBytes("mine")));
+  EXPECT_THROW(DataManager::DirectoryCopy(FilePaths::WorldBasePath(7), copy, true), std::runtime_error);
+  EXPECT_EQ(AsText(*ReadFile(copy / "world.data")), "mine");
+  EXPECT_THROW(DataManager::DirectoryCopy(folder.Path() / "nowhere", copy, true), std::runtime_error);
 }
 
 TEST_F(DataManagerTest, AMissingOrUnreadablePremadeWorldMakesNothing) {

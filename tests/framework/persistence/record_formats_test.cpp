@@ -94,12 +94,25 @@ TEST(WorldRecord, IsRefusedWhenShortOrOfAnUnknownVersion) {
   }
 }
 
-TEST(WorldRecord, ImpossibleValuesFallBackToTheirDefaults) {
-  const Bytes lost = Record(0, kNaN, 0.f, kNaN, 77, true, 1 << 30, 0);
+TEST(WorldRecord, OddValuesAreReadAsSavedForTheGameToBringBack) {
+  // A camera and a character far outside the world on a platform that is nowhere, a negative play time, an order
+  // for a realm that does not exist with a delay longer than any game, and a zoom level that the camera does not know.
+  const Bytes characters =
+      Record(0, 5000.f, -900.f, -1.f, 1, true, 1 << 30, -7, DefaultCharacter(1), DefaultCharacter(2));
+  const Bytes orders = Record(1, kSpawnJelly, 1, 2.f, 1e30f, 0x513LL, -3000.f, 4.f, 9, 5, 0);
+  const Bytes odd = Record(7, 1LL, -5.f, 1, characters, 1e30f, -1e30f, orders, uint8_t{9});
+  EXPECT_EQ(Rewritten(odd), odd);
+}
+
+TEST(WorldRecord, ANumberThatIsNoNumberFallsBackToItsDefault) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const Bytes lost = Record(0, kNaN, 0.f, 1.f, 1, false);
   const Bytes stranger = Record(5, 1.f, 1.f, 1.f, 1, false);
-  const Bytes farAway = Record(2, 0.f, 1e9f, 1.f, 1, false);
-  EXPECT_EQ(Rewritten(Record(7, 1LL, kNaN, 1, lost, stranger, farAway, 1e30f, 0.f, 0, uint8_t{9})),
-            Record(7, 1LL, 0.f, 1, DefaultCharacter(0), DefaultCharacter(1), DefaultCharacter(2), 0.f, 0.f, 0, kClose));
+  const Bytes gone = Record(2, 0.f, -kInfinity, 1.f, 1, false);
+  const Bytes never = Record(1, kSpawnJelly, 1, kNaN, kInfinity, 0x513LL, 3.f, 4.f, 1, 5, 0);
+  EXPECT_EQ(Rewritten(Record(7, 1LL, kNaN, 1, lost, stranger, gone, kInfinity, kNaN, never, kClose)),
+            Record(7, 1LL, 0.f, 1, DefaultCharacter(0), DefaultCharacter(1), DefaultCharacter(2), 0.f, 0.f,
+                   Record(1, kSpawnJelly, 1, 0.f, 0.f, 0x513LL, 3.f, 4.f, 1, 5, 0), kClose));
 }
 
 TEST(WorldRecord, AnOrderOfAnUnknownClassEndsTheRecordButKeepsTheWorld) {
@@ -113,7 +126,6 @@ TEST(Orders, ThatCouldNeverBeCarriedOutEndWithoutTouchingTheWorld) {
            Record(kPickup, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x6300LL, 3.f, 4.f, 1, 5, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x200LL, kNaN, 4.f, 1, 5, 0),
-           Record(kSpawnObject, 3, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 3),
            Record(kSpawnObject, 99, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1),
        }) {
     const Bytes block = Record(1, order);
@@ -156,7 +168,7 @@ TEST(SectionRecord, LosesOnlyWhatCannotBe) {
   const Bytes lamp = Record(4, JObjectType::Lamp, 1, 1, true);
   const SectionRecord section =
       ReadSection(Section(0x6300, Record(4, JObjectType::Bed, 500, 1, false), Record(1, JObjectType::Bed, kNaN, 0.f),
-                          lamp, Record(5, JObjectType::Bed), lamp));
+                          Record(2, JObjectType::Bed, 0.f, 1e20f, true), lamp, Record(5, JObjectType::Bed), lamp));
   EXPECT_EQ(section.cells[1], 0);
   EXPECT_THAT(section.objects, ElementsAre(JObjectRecord{JObjectType::Lamp, {1, 1}, true}));
 }

@@ -19,6 +19,7 @@ namespace {
 struct Sabotage {
   int stepsLeft = -1;
   bool fatal = false;
+  bool noLinks = false;  // as on a folder whose file system cannot hold them
 
   bool Strikes() {
     if (stepsLeft < 0 || stepsLeft-- > 0) return false;
@@ -30,11 +31,19 @@ struct Sabotage {
 
 }  // namespace
 
-// These two take the place of the C library's in the test program.
+// These take the place of the C library's in the test program.
 extern "C" int fsync(int fd) { return sabotage.Strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, fd)); }
 
 extern "C" int rename(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
   return sabotage.Strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
+  if (sabotage.noLinks) {
+    errno = EPERM;
+    return -1;
+  }
+  return sabotage.Strikes() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
 namespace kelmo {
@@ -120,7 +129,7 @@ TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
   EXPECT_EQ(Records::Stored(path), Record(1LL));
 }
 
-TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheOldRecordOrTheNew) {
+TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheFileInPlaceWithTheOldRecordOrTheNew) {
   std::vector<std::function<void()>> mishaps;
   for (bool fatal : {false, true}) {
     // The disk fills up after each byte in turn.
@@ -132,8 +141,10 @@ TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheOldRecordOrTheNew) {
         setrlimit(RLIMIT_FSIZE, &limit);
       });
     }
-    // The sync, and the two renames.
-    for (int step = 0; step < 3; ++step) mishaps.emplace_back([=] { sabotage = {step, fatal}; });
+    // The backup's link or synced copy and its rename, then the new record's sync and rename.
+    for (bool noLinks : {false, true}) {
+      for (int step = 0; step < 4; ++step) mishaps.emplace_back([=] { sabotage = {step, fatal, noLinks}; });
+    }
   }
 
   int kills = 0;
@@ -141,7 +152,11 @@ TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheOldRecordOrTheNew) {
     SCOPED_TRACE(i);
     const std::optional<bool> saved = SaveInChild(mishaps[i]);
     kills += saved ? 0 : 1;
+    EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(Load(), saved.value_or(false) ? 3 : 2);
+    EXPECT_FALSE(corrupt);
+    if (saved.value_or(false)) EXPECT_EQ(Records::Stored(backup), Record(2LL));
+
     EXPECT_TRUE(Save(4));
     EXPECT_EQ(Load(), 4);
   }

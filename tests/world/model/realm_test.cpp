@@ -7,6 +7,7 @@ namespace kelmo {
 namespace {
 
 using enum JObjectType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -93,13 +94,15 @@ TEST_F(RealmTest, ACollectedObjectComesBackOnceTheCharacterHasLeft) {
   EXPECT_EQ(Orders().Count(), 0);
 }
 
-TEST_F(RealmTest, AnOrderThatCanNeverSucceedIsReportedOnceAndOneForTheOtherRealmWaits) {
+TEST_F(RealmTest, AnOrderThatFailsUnforeseenIsTriedEveryFrameAndOneForTheOtherRealmWaits) {
   Orders().PlaceOrder<SpawnObjectOrder>().Init(JObjectType{500}, 1, {5, 0}, 0);
   Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 1, {1026, 0}, 0);
   Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 2, {5, 0}, 0);
   Do("frames 10");
-  EXPECT_THAT(State().log, ElementsAre(HasSubstr("Could not find blueprint"), HasSubstr("OutsideWorldBoundary")));
-  EXPECT_EQ(Orders().Count(), 1);
+  const std::vector<std::string> log = State().log;
+  EXPECT_THAT(log, Contains(HasSubstr("Could not find blueprint")).Times(1));
+  EXPECT_THAT(log, Contains(HasSubstr("unhandled error: OutsideWorldBoundary")).Times(10));
+  EXPECT_EQ(Orders().Count(), 2);
 }
 
 }  // namespace

@@ -31,7 +31,11 @@ class MatrixMesh : public Play, public Tracked {
     });
   }
 
-  void TearDown() override { Close(); }
+  // What it has borrowed goes back to the game scene's pools while they are there.
+  void TearDown() override {
+    mesh.Reset();
+    Close();
+  }
 
   void Write(Vector2i cell, const std::optional<Jelly>& jelly, JellyAnimationFlag flag = NONE) {
     matrix.SetJelly(cell.X, cell.Y, jelly);
