@@ -43,7 +43,8 @@ void JCharacterIO::Write(const JCharacter& character, ByteWriter& writer) {
 
 void JCharacterIO::Read(JCharacter& character, ByteReader& reader, int version) {
   character.Position = StoredValues::ReadPosition(reader).value_or(character.Position);
-  if (const float facing = reader.ReadFloat(); std::abs(facing) <= 1) character.HorizontalDirection = facing;
+  // Read as saved: the character itself reports a facing that is no direction.
+  character.HorizontalDirection = reader.ReadFloat();
   if (version >= kFirstWithRealms)
     character.CurrentRealm = reader.ReadInt32() == World::InsideRealmId ? World::InsideRealmId : World::OutdoorRealmId;
   if (version >= kFirstWithPlatforms && reader.ReadBool())

@@ -95,10 +95,11 @@ TEST(WorldRecord, IsRefusedWhenShortOrOfAnUnknownVersion) {
 }
 
 TEST(WorldRecord, OddValuesAreReadAsSavedForTheGameToBringBack) {
-  // A camera and a character far outside the world on a platform that is nowhere, a negative play time, an order
-  // for a realm that does not exist with a delay longer than any game, and a zoom level that the camera does not know.
+  // A camera and a character facing no direction far outside the world on a platform that is nowhere, a negative play
+  // time, an order for a realm that does not exist with a delay longer than any game, and a zoom level that the camera
+  // does not know.
   const Bytes characters =
-      Record(0, 5000.f, -900.f, -1.f, 1, true, 1 << 30, -7, DefaultCharacter(1), DefaultCharacter(2));
+      Record(0, 5000.f, -900.f, -7.5f, 1, true, 1 << 30, -7, DefaultCharacter(1), DefaultCharacter(2));
   const Bytes orders = Record(1, kSpawnJelly, 1, 2.f, 1e30f, 0x513LL, -3000.f, 4.f, 9, 5, 0);
   const Bytes odd = Record(7, 1LL, -5.f, 1, characters, 1e30f, -1e30f, orders, uint8_t{9});
   EXPECT_EQ(Rewritten(odd), odd);
