@@ -163,7 +163,8 @@ TEST_F(GrownUps, TheScreensThatPassNoGateOpenAndTheDeviceIsHeard) {
   Facade::OpenParentalLockedWebView(Facade::ProductInfo()->ParentsUrl);
   Do("frames 2");
   EXPECT_TRUE(Facade::IsModalOpen());
-  Facade::PlayMovie({.path = "VimoKelmo_Low.mp4", .closeButton = true, .closeOnTouch = false, .closeOnFinish = false});
+  Facade::PlayMovieWithProperties(
+      {.path = "VimoKelmo_Low.mp4", .closeButton = true, .closeOnTouch = false, .closeOnFinish = false});
   Do("wait 5; tap px:100,600");
   EXPECT_TRUE(Facade::isVideoVisible() && !Facade::IsModalOpen());
   Do("tap @CloseButton; frames 2");
@@ -178,6 +179,26 @@ TEST_F(GrownUps, TheScreensThatPassNoGateOpenAndTheDeviceIsHeard) {
   EXPECT_THAT(Driver::Find("SettingsTile"), IsEmpty());
   Do("message VimoGrowTool InvokeOnCloseButtonClicked; frames 1");
   EXPECT_TRUE(Game().GetEngine().IsQuitRequested());
+}
+
+TEST_F(GrownUps, APlainMovieEndsAtATapAndAPageOnlyAtItsOwnButton) {
+  OpenStartScreen();
+  Facade::PlayMovie("VimoKelmo_Low.mp4", kBlack, 0, NativeBridge::VideoAspectMode::AspectFit, true);
+  Do("wait 0.5");
+  EXPECT_EQ(Look().movie, "VimoKelmo_Low.mp4");
+  Do("tap px:640,360; frames 2");
+  EXPECT_EQ(Look().cover, std::nullopt);
+
+  Facade::OpenNativeWebView("pages/for-parents/kelmo.html");
+  Do("wait 1");
+  Facade::CloseWebView();
+  Facade::SetUseAnimatedAutorotation(true);
+  Do("frames 2");
+  EXPECT_EQ(Look().cover, "page");
+
+  EXPECT_EQ(Facade::GetFirebaseInstanceIdToken(), "");
+  EXPECT_EQ(Facade::GetActivePlatform(), VimoPlatform::Platform::GooglePlay);
+  EXPECT_EQ(Facade::DeviceInfo()["SafeAreaInsets"].dump(), R"({"top":0.0,"left":0.0,"bottom":0.0,"right":0.0})");
 }
 
 TEST_F(GrownUps, AttributionIsLoggedAtOnceAndTheIdWithTheFirstEvent) {
