@@ -11,6 +11,7 @@
 #include "growth/tools/facade.h"
 #include "growth/tools/native.h"
 #include "growth/tools/service.h"
+#include "platform/desktop/local_analytics.h"
 #include "support/grown_ups_play.h"
 
 namespace kelmo {
@@ -133,6 +134,45 @@ TEST_F(GrownUps, AProductThatIsMissingOrBareSwitchesThingsOff) {
     EXPECT_THAT(Driver::Find("SettingsTile"), IsEmpty());
     EXPECT_EQ(Look().cover, std::nullopt);
     EXPECT_THAT(Events(), IsEmpty());
+  }
+}
+
+using GrownUpsOfAProduct = GrownUpsPlay;
+
+TEST_F(GrownUpsOfAProduct, EachSwitchTakesItsTileOrItsSettingAway) {
+  struct Product {
+    std::string_view line;
+    std::string_view changed;
+    size_t parentsTiles;
+    size_t settingsTiles;
+    size_t settings;
+  };
+  for (const auto& [line, changed, parentsTiles, settingsTiles, settings] : {
+           Product{"parents-area true", "parents-area true", 1, 1, 4},
+           {"parents-area true", "parents-area false", 0, 1, 3},
+           {"cross-promotion true", "cross-promotion false", 1, 1, 3},
+           {"settings-screen true", "settings-screen false", 1, 0, 4},
+       }) {
+    SCOPED_TRACE(changed);
+    OpenStartScreenOf(line, changed);
+    EXPECT_EQ(Driver::Find("ParentsTile").size(), parentsTiles);
+    EXPECT_EQ(Driver::Find("SettingsTile").size(), settingsTiles);
+    Facade::ShowSettings();
+    Do("frames 2");
+    EXPECT_EQ(Look().cover, "settings") << "the tile alone goes";
+    EXPECT_EQ(Driver::Find("SettingSwitch").size(), settings) << "and never one for a setting of no known kind";
+  }
+}
+
+TEST_F(GrownUpsOfAProduct, KeepsItsOwnValuesAndAsksTheDeviceForRemoteOnesOnlyIfItHasSome) {
+  struct Fetched final : LocalAnalytics {
+    std::string GetRemoteConfigs() const override { return R"({"tiles":3})"; }
+  };
+  for (const auto& [remote, fetched] : {std::pair{"", "{}"}, {"remote-config tiles Number 2", R"({"tiles":3})"}}) {
+    OpenStartScreenOf("cross-promotion true", fmt::format("cross-promotion true\ncustom shelf top row\n{}", remote));
+    const Fetched device;
+    EXPECT_EQ(Facade::ProductInfo()->GetCustomValue("shelf"), "top row");
+    EXPECT_EQ(Facade::GetRemoteConfigs().dump(), fetched);
   }
 }
 
