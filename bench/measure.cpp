@@ -27,14 +27,6 @@ void RunWholeFrame(Driver& game) {
   Window::Finish();
 }
 
-// The middle of the frames' times: on a shared machine, what the other processes cost a frame comes in bursts, and
-// a mean would carry them into the figure.
-double Median(std::vector<double> times) {
-  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-  std::nth_element(times.begin(), middle, times.end());
-  return *middle;
-}
-
 // Answers the milliseconds of one frame.
 double Measure(benchmark::State& state, const std::function<void()>& beforeEach, const std::function<void()>& frame) {
   constexpr int kWarmUpFrames = 30;
@@ -67,6 +59,12 @@ void Floor(benchmark::State& state) {
 BENCHMARK(Floor);
 
 }  // namespace
+
+double Median(std::vector<double> times) {
+  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+  std::nth_element(times.begin(), middle, times.end());
+  return *middle;
+}
 
 BenchGame::BenchGame(Options options) : Driver(In(TemporaryFolder::Path(), std::move(options))) {}
 

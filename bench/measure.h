@@ -21,6 +21,9 @@ class BenchGame : TemporaryFolder, public Driver {
   static void LeaveOutBookkeeping();
 };
 
+// The middle one: on a shared machine, what the other processes cost comes in bursts, and a mean would carry them.
+double Median(std::vector<double> times);
+
 // The process's CPU time.
 double CpuMilliseconds();
 

@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "engine/host/window.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/game_state.h"
 #include "measure.h"
+#include "world/camera/game_camera.h"
 
 namespace kelmo {
 namespace {
@@ -31,6 +33,32 @@ void OpeningView(benchmark::State& state, decltype(&MeasureFrames) measure, bool
 BENCHMARK_CAPTURE(OpeningView, Frame, MeasureFrames, true)->DenseRange(0, kPremadeWorlds.size() - 1);
 BENCHMARK_CAPTURE(OpeningView, Logic, MeasureLogic, false)->DenseRange(0, kPremadeWorlds.size() - 1);
 BENCHMARK_CAPTURE(OpeningView, Rest, MeasureLogic, true)->DenseRange(0, kPremadeWorlds.size() - 1);
+
+// The thumbnail is drawn after every frame of the game view. Frames with it and without it take turns, so that both
+// meet the same load of the machine; the cost is the difference of their middle times.
+void ThumbnailPerFrame(benchmark::State& state) {
+  BenchGame game({.scene = "", .skipPixels = true});
+  state.SetLabel(kPremadeWorlds.at(state.range()));
+  OpenPremade(game, kPremadeWorlds.at(state.range()));
+  BenchGame::LeaveOutBookkeeping();
+  Camera* const thumbnail = GameCamera::Instance()->ScreenshotCamera;
+  std::array<std::vector<double>, 2> times;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const bool drawn : {true, false}) {
+      GameCamera::Instance()->ScreenshotCamera = drawn ? thumbnail : nullptr;
+      const double start = CpuMilliseconds();
+      game.Frame(Engine::Drawing::Full);
+      Window::Finish();
+      times[drawn].push_back(CpuMilliseconds() - start);
+    }
+  }
+  GameCamera::Instance()->ScreenshotCamera = thumbnail;
+  const double cost = Median(times[1]) - Median(times[0]);
+  state.counters["thumbnail ms"] = cost;
+  state.counters["floors"] = cost / FloorMilliseconds();
+  state.counters["of the frame %"] = 100 * cost / Median(times[1]);
+}
+BENCHMARK(ThumbnailPerFrame)->DenseRange(0, kPremadeWorlds.size() - 1)->Iterations(300);
 
 // What the heap lends out, whether from its arena or mapped on its own: unlike the resident size, it does not
 // move when the allocator keeps or returns free pages.

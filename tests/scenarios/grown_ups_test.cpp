@@ -11,6 +11,7 @@
 #include "growth/tools/facade.h"
 #include "growth/tools/native.h"
 #include "growth/tools/service.h"
+#include "platform/desktop/local_analytics.h"
 #include "support/grown_ups_play.h"
 
 namespace kelmo {
@@ -136,6 +137,45 @@ TEST_F(GrownUps, AProductThatIsMissingOrBareSwitchesThingsOff) {
   }
 }
 
+using GrownUpsOfAProduct = GrownUpsPlay;
+
+TEST_F(GrownUpsOfAProduct, EachSwitchTakesItsTileOrItsSettingAway) {
+  struct Product {
+    std::string_view line;
+    std::string_view changed;
+    size_t parentsTiles;
+    size_t settingsTiles;
+    size_t settings;
+  };
+  for (const auto& [line, changed, parentsTiles, settingsTiles, settings] : {
+           Product{"parents-area true", "parents-area true", 1, 1, 4},
+           {"parents-area true", "parents-area false", 0, 1, 3},
+           {"cross-promotion true", "cross-promotion false", 1, 1, 3},
+           {"settings-screen true", "settings-screen false", 1, 0, 4},
+       }) {
+    SCOPED_TRACE(changed);
+    OpenStartScreenOf(line, changed);
+    EXPECT_EQ(Driver::Find("ParentsTile").size(), parentsTiles);
+    EXPECT_EQ(Driver::Find("SettingsTile").size(), settingsTiles);
+    Facade::ShowSettings();
+    Do("frames 2");
+    EXPECT_EQ(Look().cover, "settings") << "the tile alone goes";
+    EXPECT_EQ(Driver::Find("SettingSwitch").size(), settings) << "and never one for a setting of no known kind";
+  }
+}
+
+TEST_F(GrownUpsOfAProduct, KeepsItsOwnValuesAndAsksTheDeviceForRemoteOnesOnlyIfItHasSome) {
+  struct Fetched final : LocalAnalytics {
+    std::string GetRemoteConfigs() const override { return R"({"tiles":3})"; }
+  };
+  for (const auto& [remote, fetched] : {std::pair{"", "{}"}, {"remote-config tiles Number 2", R"({"tiles":3})"}}) {
+    OpenStartScreenOf("cross-promotion true", fmt::format("cross-promotion true\ncustom shelf top row\n{}", remote));
+    const Fetched device;
+    EXPECT_EQ(Facade::ProductInfo()->GetCustomValue("shelf"), "top row");
+    EXPECT_EQ(Facade::GetRemoteConfigs().dump(), fetched);
+  }
+}
+
 TEST_F(GrownUps, WithNoHostTheServiceEndsInErrorAtOnce) {
   OpenEmptyStage();
   int errors = 0;
@@ -163,7 +203,8 @@ TEST_F(GrownUps, TheScreensThatPassNoGateOpenAndTheDeviceIsHeard) {
   Facade::OpenParentalLockedWebView(Facade::ProductInfo()->ParentsUrl);
   Do("frames 2");
   EXPECT_TRUE(Facade::IsModalOpen());
-  Facade::PlayMovie({.path = "VimoKelmo_Low.mp4", .closeButton = true, .closeOnTouch = false, .closeOnFinish = false});
+  Facade::PlayMovieWithProperties(
+      {.path = "VimoKelmo_Low.mp4", .closeButton = true, .closeOnTouch = false, .closeOnFinish = false});
   Do("wait 5; tap px:100,600");
   EXPECT_TRUE(Facade::isVideoVisible() && !Facade::IsModalOpen());
   Do("tap @CloseButton; frames 2");
@@ -178,6 +219,26 @@ TEST_F(GrownUps, TheScreensThatPassNoGateOpenAndTheDeviceIsHeard) {
   EXPECT_THAT(Driver::Find("SettingsTile"), IsEmpty());
   Do("message VimoGrowTool InvokeOnCloseButtonClicked; frames 1");
   EXPECT_TRUE(Game().GetEngine().IsQuitRequested());
+}
+
+TEST_F(GrownUps, APlainMovieEndsAtATapAndAPageOnlyAtItsOwnButton) {
+  OpenStartScreen();
+  Facade::PlayMovie("VimoKelmo_Low.mp4", kBlack, 0, NativeBridge::VideoAspectMode::AspectFit, true);
+  Do("wait 0.5");
+  EXPECT_EQ(Look().movie, "VimoKelmo_Low.mp4");
+  Do("tap px:640,360; frames 2");
+  EXPECT_EQ(Look().cover, std::nullopt);
+
+  Facade::OpenNativeWebView("pages/for-parents/kelmo.html");
+  Do("wait 1");
+  Facade::CloseWebView();
+  Facade::SetUseAnimatedAutorotation(true);
+  Do("frames 2");
+  EXPECT_EQ(Look().cover, "page");
+
+  EXPECT_EQ(Facade::GetFirebaseInstanceIdToken(), "");
+  EXPECT_EQ(Facade::GetActivePlatform(), VimoPlatform::Platform::GooglePlay);
+  EXPECT_EQ(Facade::DeviceInfo()["SafeAreaInsets"].dump(), R"({"top":0.0,"left":0.0,"bottom":0.0,"right":0.0})");
 }
 
 TEST_F(GrownUps, AttributionIsLoggedAtOnceAndTheIdWithTheFirstEvent) {

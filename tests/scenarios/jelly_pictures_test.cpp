@@ -79,6 +79,18 @@ TEST_F(JellyPictures, TheThumbnailIsTheWorldUprightWithoutTheInterface) {
   for (int x = 0; x < 256; ++x) ASSERT_LE(Difference(picture.At(x, 8), ToColor32(Rgb(0x63C26B))), 25) << x;
 }
 
+TEST_F(JellyPictures, TheThumbnailIsTheLastFrameSeen) {
+  const Color32 grass = ToColor32(Rgb(0x63C26B));
+  for (int turn = 0; turn < 4; ++turn) {
+    const bool inTheSky = turn % 2 == 0;
+    View().SetCurrentPosition({200, inTheSky ? 60.f : 2.f});
+    Do("frames 1; pause");
+    const Image picture = Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(1)).value()).value();
+    EXPECT_EQ(Difference(picture.At(128, 8), grass) <= 25, !inTheSky) << "turn " << turn;
+    Do("resume");
+  }
+}
+
 TEST_F(JellyPictures, AThumbnailThatCannotBeWrittenIsLoggedAndTheSaveGoesOn) {
   const std::filesystem::path path = FilePaths::WorldScreenshotPath(1);
   std::filesystem::remove(path);

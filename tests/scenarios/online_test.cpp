@@ -22,9 +22,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Answer = WebServer::Answer;
 using enum Answer::Manner;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using VimoGrowTool::ServiceState;
 namespace Facade = VimoGrowTool::Facade;
 
@@ -94,6 +96,18 @@ class Online : public GrownUpsPlay {
 
   WebServer server_;
 };
+
+TEST_F(Online, AProductWithoutPromotionsShowsNoTileButStillKnowsItsApps) {
+  server_.Serve("/api/appList", {kApps});
+  server_.Serve("/api/titleTile", {R"({"image_url":"%streamingAssetsPath%/photos/tutorial.png","page_url":""})"});
+  Configure({{"promo_production_host", server_.Address()}});
+  OpenStartScreenOf("cross-promotion true", "cross-promotion false");
+  Await([] { return Service().IsLoaded(); });
+  Do("wait 1");
+  EXPECT_THAT(Driver::Find("PromoTile"), IsEmpty());
+  EXPECT_TRUE(Facade::IsAppInstalled("b"));
+  EXPECT_THAT(Events(), Not(Contains(HasSubstr("Impression Icon"))));
+}
 
 TEST_F(Online, APromotionIsAskedForShownAndOpened) {
   server_.Serve("/api/appList", {kApps});

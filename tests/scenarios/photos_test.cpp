@@ -265,6 +265,22 @@ TEST_F(Photos, ClosingAtAnyMomentLeadsBackToBuilding) {
   ExpectToBeBuilding();
 }
 
+TEST_F(Photos, ThePreviewSparklesOnlyWhileTheSearchIsStillShown) {
+  AddToAlbum(Assets::Read("photos/tutorial.png"));
+  SkipTheSearch();
+  for (const bool sparkles : {true, false}) {
+    OpenViewFinder();
+    Pick();
+    Do("wait 1.5");
+    const SceneObject* sparkle = Scenes::Find("PhotoToStampEffect");
+    EXPECT_EQ(sparkle && sparkle->IsActive(), sparkles)
+        << GameState::GetCounterValue("ShowWimble") << " searches shown";
+    Jellies::GuiManager().OnCloseButton();
+    ExpectToBeBuilding();
+    GameState::IncrementCounter("ShowWimble");
+  }
+}
+
 TEST_F(Photos, TheStartScreenOffersTheTutorialPhoto) {
   LookAt({40.5f, 10.5f});
   GameState::SetHasShownTutorial();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "content/growth/growth_content.h"
+#include "engine/io/text_table.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "growth/platform/product_info.h"
 #include "support/play.h"
 
 namespace kelmo {
@@ -10,6 +15,18 @@ class GrownUpsPlay : public Play {
   void OpenStartScreen() {
     OpenScene("WorldSelect");
     Do("wait 5");
+  }
+
+  // The game's own product with one line of its table changed, and a setting of no known kind.
+  void OpenStartScreenOf(std::string_view line, std::string_view changed) {
+    std::string table(AsText(Assets::Read("tables/products.txt")));
+    ASSERT_NE(table.find(line), std::string::npos) << line;
+    table.replace(table.find(line), line.size(), changed);
+    OpenEmptyStage();
+    Resources::Add(VimoPlatform::PlatformSettingsMultiplexer::kResource,
+                   ReadProducts(TextTable(table + "\nsetting mystery Unknown true\n", "products.txt")));
+    Scenes::Load("WorldSelect");
+    Do("until WorldSelect; wait 5");
   }
 
   // Sweeps some fingers across an empty part of the screen and waits for the gate to go.

@@ -37,7 +37,22 @@ struct AndroidProductInfo {
   std::vector<VimoSetting> Settings;
 };
 
+// A free pair of the product's own.
+struct VimoKVP {
+  std::string Key;
+  std::string Value;
+};
+
 struct ProductInfo {
+  enum class VimoConfigType { String, Boolean, Number };
+
+  // A value that the device may fetch for the product, and what it is until then.
+  struct VimoRemoteConfig {
+    std::string Key;
+    VimoConfigType Type = VimoConfigType::String;
+    std::string DefaultValue;
+  };
+
   // Whether a text begins with two or more numbers, joined by dots and without leading zeros.
   static bool CheckVersion(const std::string& input);
 
@@ -55,8 +70,8 @@ struct ProductInfo {
   std::string ParentsUrl;
   bool PromoEnabled = true;
   PromoAPIMode CrossPromoAPI = PromoAPIMode::Unknown;
-  std::vector<std::pair<std::string, std::string>> CustomValues;
-  std::vector<std::string> RemoteConfig;  // The keys.
+  std::vector<VimoKVP> CustomValues;
+  std::vector<VimoRemoteConfig> RemoteConfig;
   std::optional<AndroidProductInfo> Android;
 };
 

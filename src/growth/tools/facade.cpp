@@ -31,6 +31,8 @@ bool IsCrossPromoEnabled() { return Tools() && Promo::IsEnabled(); }
 
 const VimoPlatform::ProductInfo* ProductInfo() { return Tools() ? Tools()->ProductInfo() : nullptr; }
 
+VimoPlatform::Platform GetActivePlatform() { return VimoPlatform::PlatformUtil::ActivePlatform(); }
+
 void ShowSettings() {
   if (Tools()) Native::ShowSettings(Tools()->RegisteredSettings().GetSettingsString());
 }
@@ -47,6 +49,10 @@ void OpenParentalLockedWebView(const std::string& url) {
   if (Tools()) Native::OpenParentsWebView(url);
 }
 
+void CloseWebView() {
+  if (Tools()) Native::CloseWebView();
+}
+
 bool IsModalOpen() { return Tools() && Tools()->Native().isParentsWebViewVisible; }
 
 bool IsParentalLockVisible() { return ParentalLock::visible(); }
@@ -55,8 +61,21 @@ void PlayIntroMovie(const std::string& filename) {
   if (Tools()) Native::PlayIntroMovie(filename);
 }
 
-void PlayMovie(const NativeBridge::Movie& movie) {
+void PlayMovie(const std::string& path, const Color& backgroundColor, float startTime,
+               NativeBridge::VideoAspectMode aspectFit, bool isStreamingAsset) {
+  PlayMovieWithProperties({.path = path,
+                           .backgroundColor = backgroundColor,
+                           .startTime = startTime,
+                           .aspect = aspectFit,
+                           .isStreamingAsset = isStreamingAsset});
+}
+
+void PlayMovieWithProperties(const NativeBridge::Movie& movie) {
   if (Tools()) Native::PlayMovie(movie);
+}
+
+void SetUseAnimatedAutorotation(bool animated) {
+  if (Tools()) Native::SetUseAnimatedAutorotation(animated);
 }
 
 bool isVideoVisible() { return Tools() && Tools()->IsVideoPlaying(); }
@@ -84,6 +103,8 @@ Dictionary GetRemoteConfigs() {
   const VimoPlatform::ProductInfo* product = Tools() ? Native::LookUpProduct() : nullptr;
   return product && product->RemoteConfigEnabled() ? Native::GetRemoteConfigs() : Dictionary::object();
 }
+
+std::string GetFirebaseInstanceIdToken() { return Tools() ? Native::GetFirebaseInstanceIdToken() : ""; }
 
 const Dictionary& DeviceInfo() {
   static const Dictionary kNothing = Dictionary::object();

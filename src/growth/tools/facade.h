@@ -7,7 +7,8 @@
 
 namespace kelmo::VimoPlatform {
 struct ProductInfo;
-}
+enum class Platform;
+}  // namespace kelmo::VimoPlatform
 
 namespace kelmo::VimoGrowTool {
 
@@ -27,19 +28,27 @@ void HideGUI(bool animated);
 
 bool IsCrossPromoEnabled();
 const VimoPlatform::ProductInfo* ProductInfo();
+VimoPlatform::Platform GetActivePlatform();  // Always the store's.
 
 // None of these passes the parental gate.
 void ShowSettings();
 void OpenWebView(const std::string& url);
 void OpenNativeWebView(const std::string& url);
 void OpenParentalLockedWebView(const std::string& url);
+void CloseWebView();  // A page is closed by its own button, so this does nothing.
 bool IsModalOpen();
 bool IsParentalLockVisible();
 
 // A movie covers the game from the next frame on, and a scene that is asked for meanwhile waits for its end.
 void PlayIntroMovie(const std::string& filename);
-void PlayMovie(const NativeBridge::Movie& movie);
+// What ends the movie is the device's choice here; PlayMovieWithProperties says it.
+void PlayMovie(const std::string& path, const Color& backgroundColor, float startTime,
+               NativeBridge::VideoAspectMode aspectFit, bool isStreamingAsset);
+void PlayMovieWithProperties(const NativeBridge::Movie& movie);
 bool isVideoVisible();
+
+// The screen turns with the device as it will: the game is drawn in landscape either way.
+void SetUseAnimatedAutorotation(bool animated);
 
 void TrackEvent(const std::string& eventName, bool addInAppPrefix);
 void TrackEvent(const std::string& eventName, const Dictionary& eventInfo, bool addInAppPrefix);
@@ -49,6 +58,7 @@ bool IsAppInstalled(const std::string& bundleId);
 void SendDetailsToCrashLytics(const std::string& text);
 
 Dictionary GetRemoteConfigs();
+std::string GetFirebaseInstanceIdToken();  // Empty: the device has no such id to give.
 const Dictionary& DeviceInfo();
 
 // One of its texts, such as "Language" or "Region".

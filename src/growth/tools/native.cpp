@@ -50,6 +50,10 @@ std::string ParentsPage(const std::string& url) {
 
 }  // namespace
 
+void to_json(Dictionary& value, const EdgeInsets& insets) {
+  value = {{"top", insets.top}, {"left", insets.left}, {"bottom", insets.bottom}, {"right", insets.right}};
+}
+
 DeviceFacts Native::Facts() { return Call(&DeviceInfo::Facts); }
 
 const ProductInfo* Native::LookUpProduct() { return PlatformUtil::GetActiveProductInfoAndPlatform(Facts().bundleId); }
@@ -125,7 +129,7 @@ Dictionary Native::Describe() {
           {"UrlScheme", facts.bundleId},
           {"VendorId", facts.vendorId},
           {"VimogrowtoolSdkVersion", Version::Current},
-          {"SafeAreaInsets", {{"top", 0.f}, {"left", 0.f}, {"bottom", 0.f}, {"right", 0.f}}},
+          {"SafeAreaInsets", EdgeInsets(0, 0, 0, 0)},
           {"SafeAreaRect", {{"x", 0.f}, {"y", 0.f}, {"width", Screen::Size().x}, {"height", Screen::Size().y}}},
           {"AspectRatioType", AspectRatioType()},
           {"AndroidDeviceArchitecture", facts.architecture},

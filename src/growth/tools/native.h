@@ -10,6 +10,18 @@ namespace kelmo::VimoGrowTool {
 
 enum class DeviceAspectRatioType { Normal, ExtraTall, ExtraWide };
 
+// The margins of the screen that the device keeps for itself. Ours keeps none.
+struct EdgeInsets {
+  EdgeInsets(float top, float left, float bottom, float right) : top(top), left(left), bottom(bottom), right(right) {}
+
+  float top;
+  float left;
+  float bottom;
+  float right;
+};
+
+void to_json(Dictionary& value, const EdgeInsets& insets);
+
 // The growth tools' only door to the device. A call that the device lacks or fails gives the empty value.
 class Native final : public Component {
  public:
@@ -37,6 +49,11 @@ class Native final : public Component {
   static void ShowSettings(const std::string& settingsString);
   static void PlayIntroMovie(const std::string& filename);
   static void PlayMovie(const NativeBridge::Movie& movie);
+
+  // These three never reach the device.
+  static void CloseWebView() {}
+  static void SetUseAnimatedAutorotation(bool /*animated*/) {}
+  static std::string GetFirebaseInstanceIdToken() { return ""; }
 
   static void SetGuiEnabled(bool enabled);
   static void SetSettingsTileVisible(bool visible);

@@ -90,14 +90,14 @@ void WorldGridCell::PerformAction() {
 }
 
 void WorldGridCell::LoadScreenshot() {
-  if (!std::exchange(triedScreenshot_, true)) ShowScreenshot(DataManager::LoadWorldScreenshot(Data.Id));
+  if (Data.Screenshot) return;
+  if (auto screenshot = DataManager::LoadWorldScreenshot(Data.Id)) ShowScreenshot(std::move(screenshot));
 }
 
 void WorldGridCell::PrepareForReuse() {
   SetCurrentState(State::Normal);
   ForgetPlace();
   ShowScreenshot(nullptr);
-  triedScreenshot_ = false;
 }
 
 void WorldGridCell::Tick() {

@@ -68,7 +68,7 @@ class WorldGridCell final : public GridCell {
   void SetDeleteMode(bool deleteMode) override { SetCurrentState(deleteMode ? State::Delete : State::Normal); }
   void PerformAction() override;
 
-  // It tries once for each world: a broken file would otherwise be decoded in every frame.
+  // Until it has one: a world's picture may be written while the grid is up.
   void LoadScreenshot();
   void PrepareForReuse();
 
@@ -77,7 +77,6 @@ class WorldGridCell final : public GridCell {
   void ShowScreenshot(std::shared_ptr<Texture> screenshot);
 
   State state_ = State::Normal;
-  bool triedScreenshot_ = false;
 };
 
 }  // namespace kelmo

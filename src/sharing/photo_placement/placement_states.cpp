@@ -180,7 +180,9 @@ void CodeNotFound::_Deactivate(StateContext& context) {
 
 void CreatePlacementTexture::_Activate(StateContext& context) {
   context.Area.Build(context.CompactAreaData.value());
-  context.PhotoToStampEffect->SetActive(true);
+  // The sparkle belongs to the search, which a child sees only for her first photos.
+  if (GameState::GetCounterValue(ShowWimbleCounter) <= NumberOfTimesToShowWimble)
+    context.PhotoToStampEffect->SetActive(true);
   Jellies::Audio().PlayEffect(Jellies::Sounds().PlacementFrameAppears);
 }
 

@@ -4,14 +4,10 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/log.h"
-#include "engine/scene/time.h"
 #include "world/camera/game_camera.h"
 
 namespace kelmo {
 namespace {
-
-// Drawing the world twice is a fifth of a frame on a software renderer, and nobody can tell a picture this old.
-constexpr int kFramesBetweenPictures = 10;
 
 std::shared_ptr<RenderTarget> renderTexture;
 bool hasPicture = false;
@@ -30,7 +26,6 @@ void ScreenshotManager::Destroy() {
 void ScreenshotManager::TakeScreenshot() {
   const GameCamera* game = GameCamera::Instance();
   if (!renderTexture || !game || !game->ScreenshotCamera) return;
-  if (hasPicture && Time::FrameCount() % kFramesBetweenPictures != 0) return;
 
   // As tall as the view at the close zoom. The game camera's size is half its width.
   const Camera& view = game->GetCamera();

@@ -10,8 +10,8 @@ inline constexpr int kSize = 256;
 void Init();
 void Destroy();
 
-// Call it every frame: it draws the picture anew several times a second. The picture stays on the GPU until it is
-// saved.
+// Call it after every frame of the game view, so that the world's cell shows the last thing the child saw. The
+// picture stays on the GPU until it is saved.
 void TakeScreenshot();
 
 // Writes a PNG. Before the first picture of a scene it leaves the file alone, and a failure is only logged: neither

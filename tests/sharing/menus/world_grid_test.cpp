@@ -149,5 +149,15 @@ TEST_F(Grid, PutsUpWithDamagedWorldsAndStrayFiles) {
   EXPECT_EQ(State().world, 2);
 }
 
+TEST_F(Grid, AThumbnailThatIsMissingIsLookedForAgainWhileTheGridRests) {
+  MakeWorlds(1);
+  OpenGrid();
+  const WorldGridCell& cell = *ShownCells().at(0);
+  EXPECT_FALSE(cell.screenshotRenderer->IsEnabled());
+  copy_file(FilePaths::DefaultScreenshotPath(), FilePaths::WorldScreenshotPath(1));
+  Do("frames 1");
+  EXPECT_TRUE(cell.screenshotRenderer->IsEnabled());
+}
+
 }  // namespace
 }  // namespace kelmo
