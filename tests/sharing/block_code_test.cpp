@@ -191,9 +191,10 @@ TEST(PhotoCode, SurvivesAChatAppInEitherLook) {
   }
 }
 
+// The sweets carry more parity than the first look, which mended three specks at most.
 TEST(PhotoCode, MendsAFewSpecksButNotAScribble) {
   SamplePhoto photo(1);
-  for (const int x : {66, 246, 426}) photo.picture.Paste(Image(6, 6, {128, 128, 128, 255}), x, 60);
+  for (const int x : {66, 186, 306, 426, 516}) photo.picture.Paste(Image(6, 6, {128, 128, 128, 255}), x, 60);
   Image shifted(kPhotoSize, kPhotoSize);
   shifted.Paste(photo.picture, 3, -3);
   EXPECT_TRUE(photo.IsReadFrom(shifted.EncodePng()));
