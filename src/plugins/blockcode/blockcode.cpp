@@ -1,8 +1,6 @@
 #include "plugins/blockcode/blockcode.h"
 
 #include <algorithm>
-#include <span>
-#include <vector>
 
 #include "plugins/blockcode/code_picture.h"
 #include "plugins/blockcode/code_reader.h"

@@ -15,8 +15,7 @@ constexpr int kInkBits = 3;
 constexpr int kSymbolBits = 10;
 constexpr int kMessageBits = kCarriedBytes * 8;
 constexpr int kMessageSymbols = (kMessageBits + kSymbolBits - 1) / kSymbolBits;
-constexpr int kDataParity = 7;  // As many as the data blocks have room for.
-constexpr int kMostParity = 15;
+constexpr int kMostParity = kSweetsLook.paritySymbols;
 
 using DataBits = std::array<bool, size_t{kDataBlocks} * kInkBits>;
 using ExtraBits = std::array<bool, size_t{kExtraBlocks} * kInkBits>;
@@ -24,17 +23,18 @@ using Codeword = std::array<unsigned, kMessageSymbols + kMostParity>;
 static_assert(kMessageBits + kDataParity * kSymbolBits <= DataBits().size());
 static_assert((kMostParity - kDataParity) * kSymbolBits <= ExtraBits().size());
 
-// The codes are shortened from their full length to the message and its parity.
+// One code for each look, shortened from its full length to the message and its parity.
 void* ReedSolomon(int parity) {
+  static_assert(kCubeLook.paritySymbols == kDataParity);
   constexpr int kFieldPolynomial = 0x409;
   using Codec = std::unique_ptr<void, decltype(&free_rs_int)>;
   const auto make = [](int roots) {
     const int padding = (1 << kSymbolBits) - 1 - kMessageSymbols - roots;
     return Codec(init_rs_int(kSymbolBits, kFieldPolynomial, 1, 1, roots, padding), &free_rs_int);
   };
-  static const Codec kFirst = make(kDataParity);
-  static const Codec kMost = make(kMostParity);
-  return (parity == kDataParity ? kFirst : kMost).get();
+  static const Codec kCube = make(kDataParity);
+  static const Codec kSweets = make(kMostParity);
+  return (parity == kDataParity ? kCube : kSweets).get();
 }
 
 // Values of `width` bits each, the most significant first. Whichever side is longer is cut off.
@@ -60,6 +60,7 @@ Code Whitened(Code code) {
   return code;
 }
 
+// What the blocks carry: in the data blocks the message and as much parity as fits, in the frame the rest.
 struct Bits {
   DataBits data{};
   ExtraBits extra{};
@@ -68,6 +69,7 @@ struct Bits {
   std::span<bool> FirstParity() { return std::span(data).subspan(kMessageBits, kDataParity * kSymbolBits); }
 };
 
+// The message's symbols, then the parity's.
 struct Word {
   explicit Word(int parity) : parity(parity) {}
 

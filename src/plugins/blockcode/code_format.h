@@ -26,13 +26,16 @@ using Message = std::array<std::uint8_t, kCarriedBytes>;
 using DataInks = std::array<Ink, kDataBlocks>;
 using BlockInks = std::array<Ink, kBlocks>;
 
+// As many parity symbols as the data blocks have room for, beside the message.
+inline constexpr int kDataParity = 7;
+
 // How the blocks are drawn. Photos in both looks are kept and shared, so the reader knows both.
 struct Look {
   std::array<std::uint32_t, kInks> inks;  // As 0xRRGGBB.
   std::array<std::uint32_t, kInks> undersides;
   bool sweets;         // Rounded and lit from the upper left, rather than flat squares that touch.
   std::uint32_t tray;  // What shows between the blocks and beyond them.
-  int paritySymbols;   // Those past the first seven are in the left column.
+  int paritySymbols;   // Those past the data's are in the frame.
 };
 
 // Sweets in the game's own colours, so that the code looks like a tray of them.
@@ -62,7 +65,7 @@ using ExtraInks = std::array<Ink, kExtraBlocks>;
 
 constexpr bool IsExtra(const Look& look, int block) {
   const bool inLeftColumn = block % kColumns == 0 && block >= kColumns && block < kBlocks - kColumns;
-  return look.paritySymbols > 7 && (inLeftColumn || block == kBlocks - kColumns - 3);
+  return look.paritySymbols > kDataParity && (inLeftColumn || block == kBlocks - kColumns - 3);
 }
 
 // The blocks whose ink is always the same, by which the reader finds a code and learns how its inks look.
@@ -76,7 +79,7 @@ constexpr Ink FrameInk(int block) {
 // The inks of all blocks but the marks.
 struct Code {
   DataInks data;
-  ExtraInks extra;  // Not used by a look with no more than seven parity symbols.
+  ExtraInks extra;  // Not used by a look whose parity fits among the data.
 };
 
 Code ToInks(const Message& message, const Look& look);
