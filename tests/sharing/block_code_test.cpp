@@ -123,17 +123,55 @@ TEST(PhotoSalt, TakesThreeBitsAPixelFromTheTopAndSkipsTheLeftCorners) {
   EXPECT_THROW(KelmoBlockCodeSerializer::Create(record, Image(2, 1)), std::invalid_argument);
 }
 
-TEST(PhotoCode, APhotoFromTheFirstVersionStillReadsAndIsDrawnTheSame) {
-  const Bytes file = ReadFile(KELMO_SOURCE_DIR "/tests/sharing/fixtures/photo.png").value();
-  const Record record = ReadAreaFromPhoto(file, MakeSaltImage()).value();
-  EXPECT_EQ(record.GetAreaSize(), Vector2i(7, 5));
-  EXPECT_EQ(record.GetJellyAt({0, 0}), Jelly(JellyType::Grass));
-  EXPECT_EQ(record.GetJellyAt({3, 1}), Jelly(JellyType::Yellow));
-  EXPECT_EQ(record.GetJellyAt({4, 4}), Jelly(JellyType::Red));
+Bytes Fixture(std::string_view name) {
+  return ReadFile(fmt::format("{}/tests/sharing/fixtures/{}", KELMO_SOURCE_DIR, name)).value();
+}
 
-  Image redrawn = Image::Decode(file).value();
-  redrawn.Paste(CreateBlockCodeImage(record, MakeSaltImage()), 12, 12);
-  EXPECT_TRUE(redrawn == Image::Decode(file));
+// Photos from before the code looked like sweets are kept and shared, so they must always read, and the old look
+// is drawn as it was for the benchmarks that compare the two.
+TEST(PhotoCode, PhotosInTheFirstLookStillRead) {
+  struct Kept {
+    const char* file;
+    Vector2i size;
+    Vector2i cell;
+    Jelly jelly;
+  };
+  const Kept kKept[] = {{"photo.png", {7, 5}, {3, 1}, Jelly(JellyType::Yellow)},
+                        {"cube_treetops_close.png", {7, 5}, {0, 1}, Jelly(JellyType::Brick)},
+                        {"cube_treetops_wide.png", {14, 10}, {0, 0}, Jelly(JellyType::Grass)}};
+  for (const auto& [name, size, cell, jelly] : kKept) {
+    const Bytes file = Fixture(name);
+    const std::optional<Record> record = ReadAreaFromPhoto(file, MakeSaltImage());
+    ASSERT_TRUE(record) << name;
+    EXPECT_EQ(record->GetAreaSize(), size) << name;
+    EXPECT_EQ(record->GetJellyAt(cell), jelly) << name;
+
+    std::array<uint8_t, 848> payload{};
+    ASSERT_EQ(BlockCode::Decoder::DecodeImage(file, payload), std::ssize(payload));
+    Image redrawn = Image::Decode(file).value();
+    redrawn.Paste(SamplePhoto::DrawnAs(blockcode::kCubeLook, payload), 12, 12);
+    EXPECT_TRUE(redrawn == Image::Decode(file)) << name;
+  }
+}
+
+// As a chat app passes photos on: shrunk or enlarged, and compressed hard. The busy view of a wide photo is the
+// hardest, as it lies right above the code.
+TEST(PhotoCode, PhotosOfTheWorldReadWhenHalvedOrDoubled) {
+  const PhotoLogo logo{Image::Load("art/photos/logo.png"), ScreenshotLogoPositionSpecifier::BottomRight, {4, 12}};
+  for (const char* name : {"cube_treetops_wide.png", "cube_treetops_close.png"}) {
+    const Bytes kept = Fixture(name);
+    const Record record = ReadAreaFromPhoto(kept, MakeSaltImage()).value();
+    Image view(kPhotoSize, 457);
+    view.Paste(Image::Decode(kept).value(), 0, view.Height() - kPhotoSize);
+    const Image photo = CompositeScreenshot(view, logo, CreateBlockCodeImage(record, MakeSaltImage()));
+
+    for (const float scale : {0.5f, 1.f, 2.f}) {
+      const int side = RoundToInt(kPhotoSize * scale);
+      const std::optional<Record> read = ReadAreaFromPhoto(photo.Resized(side, side).EncodeJpeg(50), MakeSaltImage());
+      ASSERT_TRUE(read) << name << " at " << scale;
+      EXPECT_EQ(Written(*read, Record::OUTPUT_SIZE), Written(record, Record::OUTPUT_SIZE)) << name << " at " << scale;
+    }
+  }
 }
 
 TEST(PhotoCode, ThePluginAgreesAboutTheSizes) {
@@ -143,17 +181,20 @@ TEST(PhotoCode, ThePluginAgreesAboutTheSizes) {
   EXPECT_EQ(CalculateRequiredImageSize(GetTotalBlockDataSize(), {533, 0}), std::nullopt);
 }
 
-TEST(PhotoCode, SurvivesAChatApp) {
+TEST(PhotoCode, SurvivesAChatAppInEitherLook) {
   unsigned seed = 0;
-  for (const auto& [scale, quality] : {std::pair{0.5f, 70}, {0.75f, 50}, {1.f, 50}, {1.33f, 50}, {2.f, 50}}) {
-    const SamplePhoto photo(++seed);
-    EXPECT_TRUE(photo.IsReadFrom(photo.Scaled(scale).EncodeJpeg(quality))) << scale << " at " << quality;
+  for (const blockcode::Look* look : {&blockcode::kSweetsLook, &blockcode::kCubeLook}) {
+    for (const float scale : {0.5f, 0.75f, 1.f, 1.33f, 2.f}) {
+      const SamplePhoto photo(++seed, *look);
+      EXPECT_TRUE(photo.IsReadFrom(photo.Scaled(scale).EncodeJpeg(50))) << look->sweets << " at " << scale;
+    }
   }
 }
 
+// The sweets carry more parity than the first look, which mended three specks at most.
 TEST(PhotoCode, MendsAFewSpecksButNotAScribble) {
   SamplePhoto photo(1);
-  for (const int x : {66, 246, 426}) photo.picture.Paste(Image(6, 6, {128, 128, 128, 255}), x, 60);
+  for (const int x : {66, 186, 306, 426, 516}) photo.picture.Paste(Image(6, 6, {128, 128, 128, 255}), x, 60);
   Image shifted(kPhotoSize, kPhotoSize);
   shifted.Paste(photo.picture, 3, -3);
   EXPECT_TRUE(photo.IsReadFrom(shifted.EncodePng()));
@@ -177,18 +218,21 @@ TEST(PhotoCode, AnyOtherFileGivesNothing) {
   for (const Bytes& file : files) EXPECT_EQ(BlockCode::Decoder::DecodeImage(file, read), 0) << &file - files;
 }
 
-TEST(PhotoComposition, BlendsTheLogoOverPaperAndUnderTheCode) {
+TEST(PhotoComposition, SetsTheCodeInATrayAndBlendsTheLogoOverBothButUnderTheCode) {
   constexpr Color32 kView{1, 2, 3, 255};
   constexpr Color32 kCode{0, 255, 0, 255};
+  constexpr Color32 kPaper{0xFF, 0xF6, 0xE3, 255};
+  constexpr Color32 kTray{0xF0, 0xDD, 0xB8, 255};
   const PhotoLogo logo{Image(100, 50, {0, 0, 0, 128}), ScreenshotLogoPositionSpecifier::BottomRight, {-5.9f, 10.9f}};
   const Image photo = CompositeScreenshot(Image(640, 457, kView), logo, Image(534, 168, kCode));
 
   EXPECT_EQ(photo.At(0, 183), kView);
-  EXPECT_EQ(photo.At(0, 182), (Color32{0xFF, 0xF6, 0xE3, 255}));
+  EXPECT_EQ(photo.At(0, 182), kPaper);
+  EXPECT_EQ(photo.At(0, 0), kPaper);
+  EXPECT_EQ(photo.At(8, 100), kTray);
   EXPECT_EQ(photo.At(545, 12), kCode);
-  EXPECT_EQ(photo.At(545, 10), (Color32{126, 122, 113, 255}));
-  EXPECT_EQ(photo.At(639, 59), photo.At(545, 10));
-  EXPECT_EQ(photo.At(544, 10), photo.At(0, 182));
+  EXPECT_EQ(photo.At(545, 10), (Color32{119, 110, 91, 255}));
+  EXPECT_EQ(photo.At(639, 59), (Color32{126, 122, 113, 255}));
 }
 
 TEST(ImageHeader, GivesTheSizeOrZeroAndNeverReadsPastTheEnd) {

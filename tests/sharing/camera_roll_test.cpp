@@ -94,9 +94,9 @@ TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
   NativeImagePicker::SelectImage(client);
   Do("frames 2; tap @PickerPhoto; frames 3");
   NativeImagePicker::SelectImage(client);
-  for (int i = 0; i < 5; ++i) Do("frames 2; drag px:640,700 px:640,20 10");
+  for (int i = 0; i < 8; ++i) Do("frames 2; drag px:640,700 px:640,20 10");
   Do("wait 1");
-  Game().Tap(Driver::Point("px:1020,570"));
+  Game().Tap(Driver::Point("px:280,500"));  // The oldest, alone in the last row.
   Do("frames 3");
   EXPECT_THAT(client.heard, ElementsAre("1x1", "40x1"));
   EXPECT_EQ(Image::Decode(client.buffer).value().Width(), 40);

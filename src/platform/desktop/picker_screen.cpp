@@ -1,5 +1,7 @@
 #include "platform/desktop/picker_screen.h"
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/models/models.h"
 #include "platform/desktop/album.h"
@@ -8,12 +10,24 @@ namespace kelmo {
 namespace {
 
 constexpr std::string_view kModel = "photos/picker";
-constexpr Color kPage = Rgb(0xE4D9F6);
-constexpr size_t kColumns = 4;
-constexpr float kPitch = 2.8f;
-constexpr float kMargin = 0.25f;
-constexpr float kPictureSize = 2.2f;
+// Three to a row, each wider than two cells of the game, so that a small finger cannot miss.
+constexpr size_t kColumns = 3;
+constexpr float kPitch = 3.9f;
+constexpr float kMargin = 0.45f;
+constexpr float kCardScale = 1.45f;
+constexpr float kPictureSize = 2.2f;  // Inside a card of its own scale.
 constexpr float kSheetDepth = 5;
+
+// The meadow of the world-select screen, quieter: its sky and hills, and a strip of grass.
+constexpr float kMeadowDepth = 9;
+constexpr float kGrassHeight = 0.7f;
+constexpr float kStripWidth = 8;  // Of one piece of the hills or the grass.
+struct SkyBand {
+  float height;  // As a share of the view's.
+  uint32_t color;
+};
+constexpr std::array kSky{SkyBand{0, 0xFFF0D2}, SkyBand{0.3f, 0xFFF0D2}, SkyBand{0.65f, 0xC6ECF5},
+                          SkyBand{1, 0x8FD6F7}};
 
 // As if stuck in by hand.
 constexpr std::array kTilts{-2.f, 1.5f, -1.f, 2.f, 0.5f, -1.5f, 2.f};
@@ -25,6 +39,22 @@ Image WithClearRim(const Image& picture) {
   return rimmed;
 }
 
+void AddSky(SceneObject& meadow, const Rect& view) {
+  auto mesh = std::make_shared<Mesh>();
+  for (size_t i = 1; i < kSky.size(); ++i) {
+    const float bottom = view.YMin() + kSky[i - 1].height * view.height;
+    const float top = view.YMin() + kSky[i].height * view.height;
+    for (Vertex& vertex : mesh->AddQuad({view.XMin(), bottom, view.width, top - bottom}))
+      vertex.color = ToColor32(Rgb(kSky[vertex.position.y > bottom ? i : i - 1].color));
+  }
+  meadow.AddChild("Sky").Add<MeshRenderer>(mesh, std::make_shared<Material>(Shader::Load("gradient")));
+}
+
+void AddStrips(SceneObject& meadow, std::string_view model, const Rect& view, float depth) {
+  for (float x = view.XMin(); x < view.XMax(); x += kStripWidth)
+    Models::Build(model, &meadow).SetLocalPosition({x, view.YMin() + kGrassHeight, -depth});
+}
+
 }  // namespace
 
 Vector2 PickerScreen::PlaceOf(size_t index) {
@@ -33,7 +63,10 @@ Vector2 PickerScreen::PlaceOf(size_t index) {
 }
 
 void PickerScreen::OnWake() {
-  AddBackdrop(kPage);
+  SceneObject& meadow = Object().AddChild("Meadow", kMeadowDepth * kForward);
+  AddSky(meadow, View());
+  AddStrips(meadow, "menus/hills", View(), 0.5f);
+  AddStrips(meadow, "menus/ground", View(), 1);
   AddCloseButton();
   sheet_ = &Object().AddChild("Sheet", kSheetDepth * kForward);
   if (photos_.empty()) {
@@ -68,6 +101,7 @@ void PickerScreen::KeepCardsNearView() {
 SceneObject& PickerScreen::AddCard(size_t index) {
   SceneObject& card = sheet_->AddChild("PickerPhoto", {PlaceOf(index), 0});
   card.SetLocalEuler({0, 0, kTilts[index % kTilts.size()]});
+  card.SetLocalScale(Vector3(kCardScale));
   Models::BuildPart(kModel, "Print", card);
   MakeButton(card, [this, index] {
     picked_ = index;
@@ -82,7 +116,7 @@ void PickerScreen::DevelopNextCard() {
   auto& [index, card] = *next;
   card.developed = true;
 
-  const int mostPixels = RoundToInt(2 * kPictureSize * PixelsPerUnit());
+  const int mostPixels = RoundToInt(2 * kCardScale * kPictureSize * PixelsPerUnit());
   const auto thumbnail = std::make_shared<Texture>(WithClearRim(Album::Picture(photos_[index], mostPixels)));
   const Vector2 size = thumbnail->Size();
   SceneObject& picture = card.object->AddChild("Picture", -0.1f * kForward);

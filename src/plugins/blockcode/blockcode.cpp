@@ -2,41 +2,27 @@
 
 #include <algorithm>
 
+#include "plugins/blockcode/code_picture.h"
 #include "plugins/blockcode/code_reader.h"
 
 using namespace kelmo::blockcode;
-
-namespace {
-
-BcColor ColorOf(Ink ink) {
-  const auto channel = [ink](int bit) { return static_cast<std::uint8_t>(ink >> bit & 1 ? 255 : 0); };
-  return {channel(2), channel(1), channel(0), 255};
-}
-
-}  // namespace
 
 void bcEncodeData(const std::uint8_t* source, std::uint32_t source_size, BcColor* blocks) {
   if (bcCalculateEncodedDataSize(source_size) == 0) return;
   Message message{};
   std::copy_n(source, std::min<size_t>(source_size, message.size()), message.begin());
-  std::ranges::transform(ToInks(message), blocks, ColorOf);
+  std::ranges::transform(ToInks(message, kSweetsLook).data, blocks,
+                         [](Ink ink) { return ColorOf(kSweetsLook.inks[ink]); });
 }
 
 void bcFormatPixels(const BcColor* blocks, std::uint32_t count, std::uint32_t width, std::uint32_t height,
                     std::uint32_t block_size, BcColor* pixels) {
-  std::array<BcColor, kBlocks> grid{};
-  std::uint32_t next = 0;
-  for (int block = 0; block < kBlocks; ++block) {
-    grid[block] = IsFrame(block) || next == count ? ColorOf(FrameInk(block)) : blocks[next++];
-  }
-
-  const std::uint32_t edge = std::max(block_size, 1U);
-  for (std::uint32_t y = 0; y < height; ++y) {
-    for (std::uint32_t x = 0; x < width; ++x) {
-      const bool inside = x / edge < kColumns && y / edge < kRows;
-      *pixels++ = inside ? grid[y / edge * kColumns + x / edge] : ColorOf(kInks - 1);
-    }
-  }
+  // The parity that has no room among the data follows from the data.
+  DataInks data{};
+  std::transform(blocks, blocks + std::min<std::uint32_t>(count, kDataBlocks), data.begin(),
+                 [](BcColor color) { return InkOf(kSweetsLook, color); });
+  const Code code{data, ToInks(MessageOf(data), kSweetsLook).extra};
+  DrawCode(Layout(code, kSweetsLook), kSweetsLook, width, height, block_size, pixels);
 }
 
 std::uint32_t bcProcessImageFile(const std::uint8_t* file, std::uint32_t file_size, std::uint8_t* output,

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <functional>
 
 namespace kelmo::blockcode {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 // Brightness and two colour differences, which compression harms by different amounts.
 using Tone = glm::vec3;
 using Tones = std::array<Tone, kBlocks>;
-using Inks = std::array<Ink, kBlocks>;
+using Inks = BlockInks;
+using InkTones = std::array<Tone, kInks>;
 
 constexpr int kSmallestPhoto = kPhotoSize / 4;
 constexpr int kSearchSteps = 4;  // To each side.
@@ -24,12 +26,18 @@ Tone ToTone(glm::vec3 rgb) {
   return {luma, 0.564f * (rgb.z - luma), 0.713f * (rgb.x - luma)};
 }
 
-// About zero, so that neighbours cancel out on average.
-const std::array<Tone, kInks> kPureTones = [] {
-  std::array<Tone, kInks> tones;
-  for (int ink = 0; ink < kInks; ++ink) tones[ink] = ToTone(glm::vec3(ink >> 2, ink >> 1 & 1, ink & 1) - 0.5f);
+// How the inks are drawn, about zero, so that neighbours cancel out on average.
+InkTones PureTones(const Look& look) {
+  InkTones tones{};
+  Tone mean(0);
+  for (int ink = 0; ink < kInks; ++ink) {
+    const std::uint32_t rgb = look.inks[ink];
+    tones[ink] = ToTone(glm::vec3(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255) / 255.f);
+    mean += tones[ink] / float{kInks};
+  }
+  for (Tone& tone : tones) tone -= mean;
   return tones;
-}();
+}
 
 // Between the four nearest pixels. The point is given as on a photo of the original size.
 glm::vec3 ColorAt(const Photo& photo, glm::vec2 point) {
@@ -62,17 +70,17 @@ Tones Measure(const Photo& photo, glm::vec2 offset) {
 }
 
 // How well the brightness along the frame's place follows the frame's: their correlation, from -1 to 1.
-float FrameLikeness(const Photo& photo, glm::vec2 offset) {
+float FrameLikeness(const Photo& photo, const Look& look, const InkTones& pure, glm::vec2 offset) {
   float count = 0;
   float products = 0;
   glm::vec2 sums(0);
   glm::vec2 squares(0);
   for (int block = 0; block < kBlocks; ++block) {
-    if (!IsFrame(block)) continue;
+    if (!IsMark(look, block)) continue;
     // As far apart as Measure looks, so that an offset which would take that over a block's edge scores worse.
     const glm::vec2 center = CenterOf(block) + offset;
     const glm::vec2 pair(ToTone(ColorAt(photo, center - 1.f) + ColorAt(photo, center + 1.f)).x,
-                         kPureTones[FrameInk(block)].x);
+                         pure[FrameInk(block)].x);
     ++count;
     products += pair.x * pair.y;
     sums += pair;
@@ -84,12 +92,12 @@ float FrameLikeness(const Photo& photo, glm::vec2 offset) {
 
 // The offsets from the code's usual place at which there seems to be a frame, the likeliest first. In a sharp picture
 // many look alike, so nearness counts a little too.
-std::vector<glm::vec2> FindFrame(const Photo& photo) {
+std::vector<glm::vec2> FindFrame(const Photo& photo, const Look& look, const InkTones& pure) {
   std::vector<std::pair<float, glm::vec2>> found;
   for (int y = -kSearchSteps; y <= kSearchSteps; ++y) {
     for (int x = -kSearchSteps; x <= kSearchSteps; ++x) {
       const glm::vec2 offset = glm::vec2(x, y) * kSearchStep;
-      const float likeness = FrameLikeness(photo, offset);
+      const float likeness = FrameLikeness(photo, look, pure, offset);
       if (likeness > kLeastLikeness) found.emplace_back(likeness - 0.01f * glm::length(offset), offset);
     }
   }
@@ -110,17 +118,19 @@ Inks FrameInks() {
 class Palette {
  public:
   // From the frame alone.
-  explicit Palette(const Tones& tones) { LearnLooks(tones, FrameInks(), IsFrame); }
+  Palette(const Look& look, const InkTones& pure, const Tones& tones) : look_(look), pure_(pure) {
+    LearnLooks(tones, FrameInks(), [&](int block) { return IsMark(look_, block); });
+  }
 
-  Palette(const Tones& tones, const Inks& inks) {
+  Palette(const Look& look, const InkTones& pure, const Tones& tones, const Inks& inks) : look_(look), pure_(pure) {
     LearnLooks(tones, inks, [](int) { return true; });
     LearnBleed(tones, inks);
   }
 
-  // Guesses each data block anew, allowing for the last guess at its neighbours.
+  // Guesses each block anew, allowing for the last guess at its neighbours.
   void Classify(const Tones& tones, Inks& inks) const {
     for (int block = 0; block < kBlocks; ++block) {
-      if (IsFrame(block)) continue;
+      if (IsMark(look_, block)) continue;
       const Tone own = tones[block] - bleed_ * Surroundings(inks, block);
       const auto misfit = [&](const Tone& look) { return glm::dot((own - look) * (own - look), trust_); };
       inks[block] = static_cast<Ink>(std::ranges::min_element(looks_, {}, misfit) - looks_.begin());
@@ -128,15 +138,15 @@ class Palette {
   }
 
  private:
-  // For a block inside the frame.
-  static Tone Surroundings(const Inks& inks, int block) {
-    const Tone right = (block + 1) % kColumns == 0 ? Tone(0) : kPureTones[inks[block + 1]];
-    return kPureTones[inks[block - 1]] + right + kPureTones[inks[block - kColumns]] +
-           kPureTones[inks[block + kColumns]];
+  // For a block between the top and bottom rows.
+  Tone Surroundings(const Inks& inks, int block) const {
+    const Tone left = block % kColumns == 0 ? Tone(0) : pure_[inks[block - 1]];
+    const Tone right = (block + 1) % kColumns == 0 ? Tone(0) : pure_[inks[block + 1]];
+    return left + right + pure_[inks[block - kColumns]] + pure_[inks[block + kColumns]];
   }
 
   // The frame has every ink, so no count is zero.
-  void LearnLooks(const Tones& tones, const Inks& inks, bool (*counts)(int block)) {
+  void LearnLooks(const Tones& tones, const Inks& inks, const std::function<bool(int block)>& counts) {
     std::array<float, kInks> blocks{};
     looks_.fill(Tone(0));
     for (int block = 0; block < kBlocks; ++block) {
@@ -154,7 +164,7 @@ class Palette {
     Tone aroundSquares(kLeast);
     Tone restSquares(0);
     for (int block = 0; block < kBlocks; ++block) {
-      if (IsFrame(block)) continue;
+      if (IsMark(look_, block)) continue;
       const Tone around = Surroundings(inks, block);
       const Tone rest = tones[block] - looks_[inks[block]];
       products += rest * around;
@@ -165,29 +175,38 @@ class Palette {
     trust_ = 1.f / glm::max(restSquares - bleed_ * products, kLeast);
   }
 
-  std::array<Tone, kInks> looks_;
+  const Look& look_;
+  const InkTones& pure_;
+  InkTones looks_{};
   Tone bleed_{0};        // The share of each neighbour's tone that shows in a block.
   Tone trust_{4, 1, 1};  // The inverse of each channel's noise.
 };
 
-DataInks ReadInks(const Tones& tones) {
+Code ReadInks(const Look& look, const InkTones& pure, const Tones& tones) {
   Inks inks = FrameInks();
-  Palette(tones).Classify(tones, inks);
-  for (int round = 0; round < kRounds; ++round) Palette(tones, inks).Classify(tones, inks);
+  Palette(look, pure, tones).Classify(tones, inks);
+  for (int round = 0; round < kRounds; ++round) Palette(look, pure, tones, inks).Classify(tones, inks);
 
-  DataInks data{};
-  for (int block = 0, next = 0; block < kBlocks; ++block) {
-    if (!IsFrame(block)) data[next++] = inks[block];
+  Code code{};
+  for (int block = 0, data = 0, extra = 0; block < kBlocks; ++block) {
+    if (IsExtra(look, block)) {
+      code.extra[extra++] = inks[block];
+    } else if (!IsFrame(block)) {
+      code.data[data++] = inks[block];
+    }
   }
-  return data;
+  return code;
 }
 
 }  // namespace
 
 std::optional<Message> ReadCode(const Photo& photo) {
   if (std::min(photo.width, photo.height) < kSmallestPhoto) return {};
-  for (const glm::vec2& offset : FindFrame(photo)) {
-    if (auto message = FromInks(ReadInks(Measure(photo, offset)))) return message;
+  for (const Look* look : {&kSweetsLook, &kCubeLook}) {
+    const InkTones pure = PureTones(*look);
+    for (const glm::vec2& offset : FindFrame(photo, *look, pure)) {
+      if (auto message = FromInks(ReadInks(*look, pure, Measure(photo, offset)), *look)) return message;
+    }
   }
   return {};
 }
