@@ -21,7 +21,10 @@ void BusyMinute(benchmark::State& state) {
     BenchGame game({.world = 1, .skipPixels = true, .record = true});
     std::ifstream script(KELMO_BENCH_DIR "/busy_play.txt");
     for (std::string line; std::getline(script, line);) {
-      if (const auto [ok, json] = game.Execute(line); !ok) state.SkipWithError(json.c_str());
+      if (const auto [ok, json] = game.Execute(line); !ok) {
+        state.SkipWithError(json.c_str());
+        return;
+      }
     }
     const std::span recording = game.Recording();
     state.counters["seconds"] = static_cast<double>(recording.size()) / 2 / Mixer::kFrequency;
