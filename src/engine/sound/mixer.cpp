@@ -21,7 +21,8 @@ constexpr double kLongestAdvance = 0.25;
 // Makes up for what a mono sound loses by being shared between two speakers, so that it plays at its baked level.
 constexpr float kCenterGain = 1.6f;
 
-constexpr float kLoudestMix = 0.9f;
+// Nothing the game plays together may reach -6 dBFS; the rest leaves room for what resampling a pitched voice adds.
+constexpr float kLoudestMix = 0.47f;
 constexpr float kRecoveryPerSecond = 2;
 
 Mixer* currentMixer = nullptr;

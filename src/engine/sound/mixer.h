@@ -51,8 +51,8 @@ class Mixer {
   bool Open(Output output);
   const Buffer& BufferOf(const AudioClip& clip);
 
-  // Turns everything down just far enough that the voices cannot clip even if all their peaks fall together, as
-  // when a bomb pops nine jellies at once. Otherwise the level rises by `recovery`.
+  // Turns everything down just far enough that the voices stay under -6 dBFS even if all their peaks fall
+  // together, as when a bomb pops nine jellies at once. Otherwise the level rises by `recovery`.
   void KeepHeadroom(float recovery);
 
   Output output_ = Output::Memory;

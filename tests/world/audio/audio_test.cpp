@@ -165,7 +165,8 @@ TEST_F(Listening, TwentySoundsAtOnceDoNotClipAndThoseThatAskAreLeftToFinish) {
   for (int i = 0; i < 18; ++i) audio.PlayEffect(&SAEffect::Named("objects/Bomb"), 1, 1);
   EXPECT_FALSE(audio.IsEffectPlaying(first));
   EXPECT_FALSE(audio.IsEffectPlaying(kept)) << "when all ten ask to be kept, the next is taken all the same";
-  EXPECT_THAT(Hear("wait 2"), testing::AllOf(testing::Gt(kFullScale / 2), testing::Lt(kFullScale)));
+  EXPECT_THAT(Hear("wait 2"), testing::AllOf(testing::Gt(kFullScale / 3), testing::Le(kFullScale / 2)))
+      << "turned down together, to -6 dBFS at most";
 
   const int again = audio.PlayEffect(Jellies::Sounds().EnterDoor)->PlayID();
   std::set<const AudioClip*> takes;
