@@ -1,6 +1,9 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "framework/persistence/file_paths.h"
 #include "support/world_play.h"
+#include "world/effects/jelly_eye.h"
 
 namespace kelmo {
 namespace {
@@ -65,6 +68,51 @@ TEST_F(JellyPictures, TheGroundDoesNotFlickerWhileItsNodeBlends) {
       ASSERT_LE(Difference(shot.At(at.x, at.y), before.At(at.x, at.y)), 2) << "frame " << frame;
     }
   }
+}
+
+// Red, with the light on it or in its shade, but not the sky behind it.
+bool IsRed(Color32 pixel) { return pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60; }
+
+TEST_F(JellyPictures, AJellyThatPopsInBesideItsKindIsJoinedToItOnEveryFrame) {
+  const Jelly red(JellyType::Red);
+  LookAt({4, 2});
+  Fill(red, {4, 1}, {1, 1});
+  Do("wait 1");
+  Grid().DropAndGroupJellyAtPosition(red, {5, 1}, JellyAnimationFlag::APPEAR_AS_POPUP);
+  const int x = PixelOf({5.05f, 0}).x;
+  for (int frame = 0; frame < 16; ++frame) {
+    const Image shot = ShotWithoutEyes();
+    for (int y = PixelOf({0, 1.75f}).y; y < PixelOf({0, 1.25f}).y; ++y)
+      ASSERT_TRUE(IsRed(shot.At(x, y))) << "frame " << frame << ", y " << y;
+  }
+}
+
+// The eye closes, stays closed while its jelly settles into the cell, and is given back only once it is shut.
+TEST_F(JellyPictures, ADroppedJellyPutsItsEyeToSleepAndItNeverVanishesOpen) {
+  Grid().RemoveAllEyes();
+  const auto shown = [](const JellyEye& eye) {
+    const auto* renderer = eye.Object().GetInChildren<MeshRenderer>();
+    return renderer && renderer->IsEnabled();
+  };
+  Do("down 0 @RedItem; frames 3; move 0 cell:4,1 20; frames 3");
+  const JellyEye* dropped = nullptr;
+  Scenes::All().ForEachInChildren<JellyEye>([&](const JellyEye& eye) {
+    if (shown(eye) && eye.Object().GetLayer() == Layer::Default) dropped = &eye;
+  });
+  ASSERT_TRUE(dropped);
+  Do("up 0");
+
+  float opening = dropped->EyeRootTrans->LocalScale().x;
+  for (int frame = 0; frame < 60 && shown(*dropped); ++frame) {
+    opening = dropped->EyeRootTrans->LocalScale().x;
+    Game().Frames(1);
+    if (!shown(*dropped)) break;
+    ASSERT_TRUE(dropped->IsDisappearing()) << "frame " << frame << ": it woke up";
+    ASSERT_LE(dropped->EyeRootTrans->LocalScale().x, opening) << "frame " << frame << ": it opened again";
+  }
+  EXPECT_FALSE(shown(*dropped));
+  EXPECT_LT(opening, 0.1f) << "it vanished open";
+  EXPECT_TRUE(At(4.5f, 1.5f));
 }
 
 TEST_F(JellyPictures, TheThumbnailIsTheWorldUprightWithoutTheInterface) {
