@@ -110,7 +110,9 @@ void JellyTile::ChangeTopgrowth(const std::optional<Jelly>& next) {
   if (!topgrowth_) {
     if (!before) return;
     topgrowthMotion_ = {};
-    if (next && !painted) StartTopgrowthOutro(*before);
+    // One that a jelly now covers goes at once: flattening in front of it, it would draw a line across the two.
+    const bool covered = next && (next->Connections & JellyConnection::Up) != 0;
+    if (next && !painted && !covered) StartTopgrowthOutro(*before);
   } else if (before ? topgrowth_ != before || painted : currentFlag_ != APPEAR_AS_MOVED) {
     StartTopgrowthIntro();
   }
