@@ -96,7 +96,10 @@ void main() {
 #endif
 #ifdef EDGE
   vCell = uv;
-  vLean = normal.xy / -normal.z;
+  // At rest a corner leans 0 or 45 degrees, which this reads as 0 or 1 as the slope would. A morph turns the normals
+  // at an even pace, and the outline only shows from a lean of 0.4 on: read as the root of the angle, a side that
+  // joins or lets go changes on most frames of the morph, not only on the two in which it leans widest.
+  vLean = sign(normal.xy) * sqrt(atan(abs(normal.xy), vec2(-normal.z)) / (kTau / 8.0));
   vPinch = 2.0 - 2.0 * length(normal);
   vRipple = _RepeatTime2;
 #if !defined(NORMAL)

@@ -82,5 +82,37 @@ TEST_F(PremadeWorlds, EachIsWholeAndAtRestWithARoomAndAThumbnailOfItsOwn) {
   }
 }
 
+// The longest screen is the lowest: if its view holds what a world has built and the ground that its friends stand on,
+// above the toolbar and under some sky, every other screen's does as well.
+TEST_F(PremadeWorlds, EachOpensOnAllItHasBuiltAndTheGroundBelowAtTheLongestScreen) {
+  constexpr float kToolbarShareOfWidth = 0.09f;  // How high the toolbar is, for the screen's width.
+  constexpr float kGroundToSee = 0.3f;
+  constexpr float kSkyToSee = 0.3f;
+  options.size = {2340, 1080};
+  auto [tutorial, names] = LoadPremadeWorldsPattern();
+  names.push_back(tutorial);
+
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    OpenEmptyStage();
+    OpenWorld(DataManager::NewWorldFromPremade(name));
+    const Rect view = GameCamera::Instance()->GetFrustum();
+    const float toolbarTop = view.Min().y + kToolbarShareOfWidth * view.Size().x;
+    float ground = view.Max().y;
+    for (const auto& character : State().characters) {
+      EXPECT_GT(character.x, view.Min().x) << character.id;
+      EXPECT_LT(character.x, view.Max().x) << character.id;
+      EXPECT_GT(character.y, toolbarTop + kGroundToSee) << character.id;
+      ground = std::min(ground, character.y);
+    }
+    for (Vector2i cell(FloorToInt(view.Min().x), RoundToInt(ground)); cell.X < view.Max().x; ++cell.X) {
+      for (cell.Y = RoundToInt(ground); cell.Y < view.Max().y + 4; ++cell.Y) {
+        if (Jellies::JellyManager().JellyAtPosition(cell.ToVector2() + 0.5f))
+          EXPECT_LE(static_cast<float>(cell.Y + 1), view.Max().y - kSkyToSee) << cell.X << "," << cell.Y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelmo

@@ -1,6 +1,10 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "framework/persistence/file_paths.h"
 #include "support/world_play.h"
+#include "world/effects/jelly_eye.h"
+#include "world/effects/particle_effect.h"
 
 namespace kelmo {
 namespace {
@@ -65,6 +69,99 @@ TEST_F(JellyPictures, TheGroundDoesNotFlickerWhileItsNodeBlends) {
       ASSERT_LE(Difference(shot.At(at.x, at.y), before.At(at.x, at.y)), 2) << "frame " << frame;
     }
   }
+}
+
+// Red, lit or in shade, but not the sky behind it. The gleam along a top is white, so look below it.
+bool IsRed(Color32 pixel) { return pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60; }
+
+TEST_F(JellyPictures, AJellyThatPopsInBesideItsKindIsJoinedToItOnEveryFrame) {
+  const Jelly red(JellyType::Red);
+  LookAt({4, 2});
+  Fill(red, {4, 1}, {1, 1});
+  Do("wait 1");
+  Grid().DropAndGroupJellyAtPosition(red, {5, 1}, JellyAnimationFlag::APPEAR_AS_POPUP);
+  // Its puff of bubbles is white too.
+  Do("frames 1");
+  Scenes::All().ForEachInChildren<ParticleEffect>([](ParticleEffect& effect) { effect.Stop(); });
+  const int x = PixelOf({5.05f, 0}).x;
+  for (int frame = 1; frame < 16; ++frame) {
+    const Image shot = ShotWithoutEyes();
+    for (int y = PixelOf({0, 1.4f}).y; y < PixelOf({0, 1.6f}).y; ++y)
+      ASSERT_TRUE(IsRed(shot.At(x, y))) << "frame " << frame << ", y " << y;
+  }
+}
+
+// The side that a neighbour joins is seen to ease over most of the change, whichever way it goes.
+TEST_F(JellyPictures, ASideEasesOverTheWholeChangeWhenANeighbourJoinsOrLetsGo) {
+  constexpr int kFramesOfTheChange = 13;
+  const Jelly red(JellyType::Red);
+  LookAt({4, 2});
+  Fill(red, {4, 1}, {1, 1});
+  Do("wait 1");
+  const glm::ivec2 corner = PixelOf({4.96f, 1.9f});
+  const auto framesThatChange = [&] {
+    int changed = 0;
+    Color32 before = ShotWithoutEyes().At(corner.x, corner.y);
+    for (int frame = 1; frame < kFramesOfTheChange + 2; ++frame) {
+      const Color32 now = ShotWithoutEyes().At(corner.x, corner.y);
+      changed += Difference(now, before) > 1 ? 1 : 0;
+      before = now;
+    }
+    return changed;
+  };
+
+  Grid().DropAndGroupJellyAtPosition(red, {5, 1}, JellyAnimationFlag::APPEAR_AS_NEW);
+  EXPECT_GE(framesThatChange(), kFramesOfTheChange * 2 / 3) << "joining";
+  Do("wait 1");
+  Grid().RemoveJellyAtPosition({5, 1}, JellyAnimationFlag::REMOVE_AS_PICKED_UP, false);
+  EXPECT_GE(framesThatChange(), kFramesOfTheChange * 2 / 3) << "letting go";
+}
+
+// Grass loses its tufts where a jelly comes to stand on it. Flattening away, they would draw a line across the two.
+TEST_F(JellyPictures, TuftsThatAJellyCoversLeaveNoLineAcrossTheJoin) {
+  const Jelly grass(JellyType::Grass);
+  LookAt({4, 2});
+  Fill(grass, {4, 1}, {1, 1});
+  Do("wait 1");
+  Grid().DropAndGroupJellyAtPosition(grass, {4, 2}, JellyAnimationFlag::APPEAR_AS_NEW);
+  for (int frame = 0; frame < 12; ++frame) {
+    const Image shot = ShotWithoutEyes();
+    const glm::ivec2 body = PixelOf({4.5f, 2.5f});
+    for (const float y : {2.04f, 2.12f, 2.2f}) {
+      for (float x = 4.2f; x < 4.8f; x += 0.1f) {
+        const glm::ivec2 at = PixelOf({x, y});
+        ASSERT_LE(Difference(shot.At(at.x, at.y), shot.At(body.x, body.y)), 30) << "frame " << frame << ", " << x;
+      }
+    }
+  }
+}
+
+// The eye closes, stays closed while its jelly settles into the cell, and is given back only once it is shut.
+TEST_F(JellyPictures, ADroppedJellyPutsItsEyeToSleepAndItNeverVanishesOpen) {
+  Grid().RemoveAllEyes();
+  const auto shown = [](const JellyEye& eye) {
+    const auto* renderer = eye.Object().GetInChildren<MeshRenderer>();
+    return renderer && renderer->IsEnabled();
+  };
+  Do("down 0 @RedItem; frames 3; move 0 cell:4,1 20; frames 3");
+  const JellyEye* dropped = nullptr;
+  Scenes::All().ForEachInChildren<JellyEye>([&](const JellyEye& eye) {
+    if (shown(eye) && eye.Object().GetLayer() == Layer::Default) dropped = &eye;
+  });
+  ASSERT_TRUE(dropped);
+  Do("up 0");
+
+  float opening = dropped->EyeRootTrans->LocalScale().x;
+  for (int frame = 0; frame < 60 && shown(*dropped); ++frame) {
+    opening = dropped->EyeRootTrans->LocalScale().x;
+    Game().Frames(1);
+    if (!shown(*dropped)) break;
+    ASSERT_TRUE(dropped->IsDisappearing()) << "frame " << frame << ": it woke up";
+    ASSERT_LE(dropped->EyeRootTrans->LocalScale().x, opening) << "frame " << frame << ": it opened again";
+  }
+  EXPECT_FALSE(shown(*dropped));
+  EXPECT_LT(opening, 0.1f) << "it vanished open";
+  EXPECT_TRUE(At(4.5f, 1.5f));
 }
 
 TEST_F(JellyPictures, TheThumbnailIsTheWorldUprightWithoutTheInterface) {

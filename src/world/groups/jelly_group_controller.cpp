@@ -84,7 +84,8 @@ void JellyGroupController::SetPositionImmediate(Vector2 position) {
 
 void JellyGroupController::SetTargetPosition(Vector2 position) {
   targetPosition_ = position;
-  SetEyeFingerPositionRealtiveToGroup(position);
+  // Sliding into its cell is no finger to look at: it would wake the eyes that the drop sent to sleep.
+  if (!dropped_) SetEyeFingerPositionRealtiveToGroup(position);
 }
 
 // It keeps its place and its size on the screen; the size then eases to what is right for the new camera.
@@ -229,8 +230,14 @@ void JellyGroupController::Render() {
 
 void JellyGroupController::PrepareDrop() {
   onRelease_ = nullptr;
+  dropped_ = true;
   for (JellyEye* eye : eyes_) eye->SetCurrentState(JellyEye::State::FallingAsleep);
   StopMergeEffects();
+}
+
+std::vector<JellyEye*> JellyGroupController::HandOverEyes() {
+  for (JellyEye* eye : eyes_) eye->SetParentPosition({Center(), eye->ParentPosition().z});
+  return std::exchange(eyes_, {});
 }
 
 void JellyGroupController::Deinit() {
