@@ -2,12 +2,16 @@
 
 #include <fstream>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
 #include "engine/host/window.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/game_state.h"
 #include "measure.h"
 #include "world/camera/game_camera.h"
+#include "world/rendering/screenshot_manager.h"
 
 namespace kelmo {
 namespace {
@@ -34,29 +38,51 @@ BENCHMARK_CAPTURE(OpeningView, Frame, MeasureFrames, true)->DenseRange(0, kPrema
 BENCHMARK_CAPTURE(OpeningView, Logic, MeasureLogic, false)->DenseRange(0, kPremadeWorlds.size() - 1);
 BENCHMARK_CAPTURE(OpeningView, Rest, MeasureLogic, true)->DenseRange(0, kPremadeWorlds.size() - 1);
 
-// The thumbnail is drawn after every frame of the game view. Frames with it and without it take turns, so that both
-// meet the same load of the machine; the cost is the difference of their middle times.
+// How the thumbnail used to be taken: the world drawn a second time, through the screenshot camera.
+void DrawTheWorldAgain(const GameCamera& game, const std::shared_ptr<RenderTarget>& target) {
+  const Camera& view = game.GetCamera();
+  const float half = GameCamera::zoomedIn * view.orthographicSize / Screen::Aspect();
+  Camera& camera = *game.ScreenshotCamera;
+  camera.target = target;
+  camera.SetProjection(Ortho(-half, half, -half, half, view.nearClip, view.farClip));
+  camera.Render();
+  camera.target = nullptr;
+}
+
+// The thumbnail is cut from every frame of the game view. Its cost is what taking it once more adds to a frame;
+// beside it, what drawing the world a second time would add instead. The three kinds of frame take turns, so that
+// all meet the same load of the machine, and each cost is the difference of middle times.
 void ThumbnailPerFrame(benchmark::State& state) {
   BenchGame game({.scene = "", .skipPixels = true});
   state.SetLabel(kPremadeWorlds.at(state.range()));
   OpenPremade(game, kPremadeWorlds.at(state.range()));
   BenchGame::LeaveOutBookkeeping();
-  Camera* const thumbnail = GameCamera::Instance()->ScreenshotCamera;
-  std::array<std::vector<double>, 2> times;
+  enum Extra { kNothing, kCut, kDrawing, kKinds };
+  GameCamera& view = *GameCamera::Instance();
+  const auto target = std::make_shared<RenderTarget>(ScreenshotManager::kSize, ScreenshotManager::kSize);
+  int extra = kNothing;
+  view.PostRender.Subscribe(view, [&] {
+    if (extra == kCut) ScreenshotManager::TakeScreenshot();
+    if (extra == kDrawing) DrawTheWorldAgain(view, target);
+  });
+  std::array<std::vector<double>, kKinds> times;
   for ([[maybe_unused]] auto iteration : state) {
-    for (const bool drawn : {true, false}) {
-      GameCamera::Instance()->ScreenshotCamera = drawn ? thumbnail : nullptr;
+    for (extra = kNothing; extra < kKinds; ++extra) {
       const double start = CpuMilliseconds();
       game.Frame(Engine::Drawing::Full);
       Window::Finish();
-      times[drawn].push_back(CpuMilliseconds() - start);
+      times.at(extra).push_back(CpuMilliseconds() - start);
     }
   }
-  GameCamera::Instance()->ScreenshotCamera = thumbnail;
-  const double cost = Median(times[1]) - Median(times[0]);
-  state.counters["thumbnail ms"] = cost;
-  state.counters["floors"] = cost / FloorMilliseconds();
-  state.counters["of the frame %"] = 100 * cost / Median(times[1]);
+  view.PostRender.Unsubscribe(view);
+  const double frame = Median(times[kNothing]);
+  const double cut = Median(times[kCut]) - frame;
+  const double drawing = Median(times[kDrawing]) - frame;
+  state.counters["thumbnail ms"] = cut;
+  state.counters["floors"] = cut / FloorMilliseconds();
+  state.counters["of the frame %"] = 100 * cut / frame;
+  state.counters["drawn again ms"] = drawing;
+  state.counters["drawn again floors"] = drawing / FloorMilliseconds();
 }
 BENCHMARK(ThumbnailPerFrame)->DenseRange(0, kPremadeWorlds.size() - 1)->Iterations(300);
 

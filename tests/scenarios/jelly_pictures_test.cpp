@@ -2,9 +2,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/file_paths.h"
+#include "interface/gui/gui_manager.h"
 #include "support/world_play.h"
 #include "world/effects/jelly_eye.h"
 #include "world/effects/particle_effect.h"
+#include "world/rendering/screenshot_manager.h"
 
 namespace kelmo {
 namespace {
@@ -33,6 +35,20 @@ class JellyPictures : public WorldPlay {
   }
 
   static glm::ivec2 PixelOf(Vector2 world) { return Camera::Main()->WorldToScreen({world, 0}); }
+
+  struct Saved {
+    Image frame;
+    Image thumbnail;
+  };
+
+  // A frame that the child sees, and the world's picture as a save then writes it.
+  Saved SeeAndSave() {
+    Saved saved{.frame = Game().Shot()};
+    Do("pause");
+    saved.thumbnail = Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(1)).value()).value();
+    Do("resume");
+    return saved;
+  }
 };
 
 // A see-through body across the corner of four sections. Its pattern keeps off the cell borders, so along them the
@@ -166,10 +182,7 @@ TEST_F(JellyPictures, ADroppedJellyPutsItsEyeToSleepAndItNeverVanishesOpen) {
 
 TEST_F(JellyPictures, TheThumbnailIsTheWorldUprightWithoutTheInterface) {
   LookAt({200, 2});
-  Do("pause");
-  const auto file = ReadFile(FilePaths::WorldScreenshotPath(1));
-  ASSERT_TRUE(file);
-  const Image picture = Image::Decode(*file).value();
+  const Image picture = SeeAndSave().thumbnail;
   ASSERT_EQ(glm::ivec2(picture.Width(), picture.Height()), glm::ivec2(256));
   EXPECT_GT(picture.At(128, 250).b, 230);
   // The scroll ball would be down there.
@@ -181,10 +194,44 @@ TEST_F(JellyPictures, TheThumbnailIsTheLastFrameSeen) {
   for (int turn = 0; turn < 4; ++turn) {
     const bool inTheSky = turn % 2 == 0;
     View().SetCurrentPosition({200, inTheSky ? 60.f : 2.f});
-    Do("frames 1; pause");
-    const Image picture = Image::Decode(ReadFile(FilePaths::WorldScreenshotPath(1)).value()).value();
-    EXPECT_EQ(Difference(picture.At(128, 8), grass) <= 25, !inTheSky) << "turn " << turn;
-    Do("resume");
+    EXPECT_EQ(Difference(SeeAndSave().thumbnail.At(128, 8), grass) <= 25, !inTheSky) << "turn " << turn;
+  }
+}
+
+// The middle square of the world as the child saw it, as tall as the view at the close zoom, without the scroll ball
+// that was drawn over it. The still world, shot again without the interface, is cut and scaled down here to compare.
+TEST_F(JellyPictures, TheThumbnailIsTheMiddleSquareOfTheWorldSeenAtEitherZoom) {
+  constexpr int kSize = ScreenshotManager::kSize;
+  const auto middle = [](const Image& shot, float zoom) {
+    const int side = static_cast<int>(std::round(static_cast<float>(shot.Height()) * GameCamera::zoomedIn / zoom));
+    Image square(side, side);
+    square.Paste(shot, -(shot.Width() - side) / 2, -(shot.Height() - side) / 2);
+    return square.Resized(kSize, kSize);
+  };
+  // Edges that move a little between two frames, and the two ways of smoothing, differ less. A good picture has fewer
+  // such pixels than one of its rows.
+  const auto unlike = [](const Image& a, const Image& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) count += Difference(a.Pixels()[i], b.Pixels()[i]) > 24;
+    return count;
+  };
+  Camera& interface = Jellies::GuiManager().Camera();
+  LookAt({200, 4});
+  Fill(Jelly(JellyType::Bouncy), {197, 1}, {1, 4});
+  Fill(Jelly(JellyType::Bouncy), {201, 5}, {2, 2});
+  for (const float zoom : {GameCamera::zoomedIn, GameCamera::zoomedOut}) {
+    View().SetZoomLevel(zoom);
+    View().SetTargetZoomLevel(zoom);
+    Do("wait 1");
+    Grid().RemoveAllEyes();
+    const auto [seen, picture] = SeeAndSave();
+    interface.SetEnabled(false);
+    const Image world = Game().Shot();
+    interface.SetEnabled(true);
+
+    EXPECT_LT(unlike(picture, middle(world, zoom)), kSize) << "zoom " << zoom;
+    // Farther out the square is only half as tall as the view, and the ball stays below it.
+    if (zoom == GameCamera::zoomedIn) EXPECT_GT(unlike(picture, middle(seen, zoom)), 10 * kSize);
   }
 }
 
@@ -192,6 +239,7 @@ TEST_F(JellyPictures, AThumbnailThatCannotBeWrittenIsLoggedAndTheSaveGoesOn) {
   const std::filesystem::path path = FilePaths::WorldScreenshotPath(1);
   std::filesystem::remove(path);
   std::filesystem::create_directories(path / "in the way");
+  Game().Shot();
   State();
   EXPECT_NO_THROW(Jellies::SaveAll());
   EXPECT_THAT(State().log, testing::ElementsAre(testing::HasSubstr("picture could not be written")));

@@ -29,7 +29,7 @@ TextTable ReadTable(const fs::path& file) {
   return {AsText(*text), file.filename()};
 }
 
-// The game on the world that has just been saved, with no screen.
+// The game on the world that has just been saved, on a screen that nobody sees.
 class Studio {
  public:
   explicit Studio(const Folders& folders) : engine_({.folders = folders}) {
@@ -38,9 +38,12 @@ class Studio {
     Settle();
   }
 
+  // The last frame is drawn in full, for the thumbnail is cut from it.
   void Settle() {
-    for (int i = 0; i < kFramesToSettle; ++i)
-      engine_.RunFrame({.realSeconds = ++frame_ * double{Time::kFrameStep}}, Engine::Drawing::WithoutPixels);
+    for (int i = 1; i <= kFramesToSettle; ++i) {
+      const auto drawing = i == kFramesToSettle ? Engine::Drawing::Full : Engine::Drawing::WithoutPixels;
+      engine_.RunFrame({.realSeconds = ++frame_ * double{Time::kFrameStep}}, drawing);
+    }
   }
 
  private:

@@ -15,6 +15,10 @@ void Graphics::DebugLine(const Vector3& from, const Vector3& to, const Color& co
 
 void Graphics::Tint(const Color& color) { Renderer::Current().Tint(color); }
 
+bool Graphics::CopyView(const Rect& area, const RenderTarget& target) {
+  return Renderer::Current().CopyView(area, target);
+}
+
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 
 void Overlay::Fill(const Rect& area, const Color& color, int depth) { Draw(area, nullptr, color, depth); }

@@ -10,6 +10,7 @@ namespace kelmo {
 
 class Material;
 class Mesh;
+class RenderTarget;
 class Texture;
 
 namespace Graphics {
@@ -25,6 +26,11 @@ void DebugLine(const Vector3& from, const Vector3& to, const Color& color);
 
 // Blends a colour over all that the current camera has drawn. For a camera's PostRender.
 void Tint(const Color& color);
+
+// Copies a rectangle of what the current camera has drawn to fill the whole of `target`, smoothly scaled, without
+// leaving the GPU. For a camera's PostRender, before anything else is drawn over it. The rectangle is in shares of
+// the camera's view, 0..1 from the bottom left. False, with nothing copied, when the frame does not fill the screen.
+bool CopyView(const Rect& area, const RenderTarget& target);
 
 // Of the last whole frame.
 int DrawCallCount();

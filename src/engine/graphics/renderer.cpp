@@ -264,6 +264,21 @@ void Renderer::Tint(const Color& color) {
   view_.viewProjection = viewProjection;
 }
 
+bool Renderer::CopyView(const Rect& area, const RenderTarget& target) const {
+  assert(&target != view_.target && "a view cannot be copied onto itself");
+  if (!rasterise_ && !view_.target) return false;
+  const glm::ivec4 viewport = Viewport();
+  const Vector2 corner(viewport.x, viewport.y);
+  const Vector2 size(viewport.z, viewport.w);
+  const glm::ivec2 from = glm::round(corner + area.Min() * size);
+  const glm::ivec2 to = glm::round(corner + area.Max() * size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, view_.target ? view_.target->framebuffer_.Name() : 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer_.Name());
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  BindTarget();
+  return true;
+}
+
 void Renderer::AddDebugLine(const Vector3& from, const Vector3& to, const Color& color) {
   const Vector3 along = to - from;
   const Quaternion turn = AngleAxis(glm::degrees(std::atan2(along.y, along.x)), kForward);

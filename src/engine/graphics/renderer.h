@@ -58,6 +58,7 @@ class Renderer {
   void DrawView(void (*addSceneDraws)());
 
   void Tint(const Color& color);
+  bool CopyView(const Rect& area, const RenderTarget& target) const;
   void AddDebugLine(const Vector3& from, const Vector3& to, const Color& color);
   void AddOverlay(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth);
   void DrawOverlay();

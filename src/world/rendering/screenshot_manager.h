@@ -10,8 +10,8 @@ inline constexpr int kSize = 256;
 void Init();
 void Destroy();
 
-// Call it after every frame of the game view, so that the world's cell shows the last thing the child saw. The
-// picture stays on the GPU until it is saved.
+// Call it as soon as the game camera has drawn a frame, so that the world's cell shows the last thing the child saw.
+// The picture stays on the GPU until it is saved. A frame that does not fill the screen leaves the last one.
 void TakeScreenshot();
 
 // Writes a PNG. Before the first picture of a scene it leaves the file alone, and a failure is only logged: neither
