@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/graphics/screen.h"
 #include "engine/io/network.h"
 
 namespace kelmo {
@@ -78,6 +79,8 @@ DesktopHost::DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folder
                .seed = std::random_device()(),
                .start = WallClock()}) {
   engine_.GetInput().handheld = HasTouchScreen();
+  // Sizes that a grown-up's finger must reach follow the display's real dots.
+  Screen::Set({.width = size.x, .height = size.y, .dpi = engine_.GetWindow().DisplayDpi()});
   engine_.GetWindow().SetIcon(Image::Load("art/icon.png"));
 }
 

@@ -70,6 +70,13 @@ Vector2 Window::Size() const {
   return glm::max(size, 1);
 }
 
+float Window::DisplayDpi() const {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
+  return dpi;
+}
+
 glm::ivec4 Window::Viewport() const {
   const glm::ivec2 drawable = DrawableSize();
   const Vector2 scale = Vector2(drawable) / Screen::Size();

@@ -23,7 +23,8 @@ class Window {
 
   // From a share of the window's size, measured from its top left, to the game's screen.
   Vector2 ToScreen(Vector2 share) const;
-  Vector2 Size() const;  // In the units of mouse events.
+  Vector2 Size() const;      // In the units of mouse events.
+  float DisplayDpi() const;  // Of the display it is on; 0 when the display cannot tell.
 
   void SetIcon(Image icon);
   void ToggleFullscreen();
