@@ -60,6 +60,14 @@ PlayButton& BuildPlayButton(SceneObject& screen, MusicBeats& beats) {
   return object.Add<PlayButton>();
 }
 
+// The card is a sixth of the photo's width across: drawn from the whole photo, its code would shimmer.
+std::shared_ptr<Texture> PreviewOf(std::string_view photoPath) {
+  constexpr int kPreviewWidth = 160;
+  Image picture = Image::Load(photoPath);
+  while (picture.Width() > kPreviewWidth) picture = picture.Halved();
+  return std::make_shared<Texture>(std::move(picture));
+}
+
 SceneObject& BuildPhotoPreview(SceneObject& parent, const std::shared_ptr<Texture>& photo) {
   SceneObject& preview = parent.AddChild("PhotoPreview", {-1.4f, -MenuHalfSize().y / 2 + 0.1f, 1});
   SceneObject& card = AddCard(preview, "menus/buttons", "Print").Object();
@@ -78,7 +86,7 @@ SceneObject& BuildPhotoImport(SceneObject& screen) {
   button.sphere.radius = kButtonRadius;
   button.onButtonPressedSound = &SAEffect::Named("PlayButton");
   button.TutorialPhoto = Texture::Load(kTutorialPhoto);
-  button.PhotoPreview = &BuildPhotoPreview(group, button.TutorialPhoto);
+  button.PhotoPreview = &BuildPhotoPreview(group, PreviewOf(kTutorialPhoto));
   return button.Object();
 }
 
