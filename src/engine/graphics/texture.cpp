@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+
+#include "engine/scene/scenes.h"
 
 namespace kelmo {
 namespace {
@@ -22,6 +26,24 @@ class ReadingFrom {
   GLint previous_ = 0;
 };
 
+struct Asset {
+  std::string path;
+  TextureOptions options;
+};
+
+std::map<std::string, std::vector<Asset>, std::less<>>& UsedByScene() {
+  static std::map<std::string, std::vector<Asset>, std::less<>> used;
+  return used;
+}
+
+std::shared_ptr<Texture> Share(std::string_view assetPath, const TextureOptions& options) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
+  std::shared_ptr<Texture> texture = known.lock();
+  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  return texture;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
@@ -29,11 +51,28 @@ Texture::Texture(Image image, const TextureOptions& options) : options_(options)
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
-  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
-  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
-  std::shared_ptr<Texture> texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  std::shared_ptr<Texture> texture = Share(assetPath, options);
+  std::vector<Asset>& used = UsedByScene()[Scenes::ActiveName()];
+  if (std::ranges::find(used, assetPath, &Asset::path) == used.end()) used.push_back({std::string(assetPath), options});
   return texture;
+}
+
+bool Texture::Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto found = UsedByScene().find(scene);
+  if (found == UsedByScene().end()) return true;
+  const std::vector<Asset>& used = found->second;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
+  while (keep.size() < used.size()) {
+    const auto& [path, options] = used[keep.size()];
+    keep.push_back(Share(path, options));
+    if (Clock::now() >= end) break;
+  }
+  return keep.size() == used.size();
+}
+
+void Texture::ForgetUsedBy(std::string_view scene) {
+  if (const auto found = UsedByScene().find(scene); found != UsedByScene().end()) found->second.clear();
 }
 
 void Texture::SetPixels(Image image) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "support/stage_test.h"
 
@@ -46,6 +48,29 @@ TEST_F(Drawing, ATargetCanBeRenderedFromInsideAnotherCameraAndSeesTheSameList) {
   EXPECT_EQ(Middle(Game().Shot()), kGreen);
   EXPECT_EQ(offscreen.target->ReadPixels().At(32, 57), kRed);
   EXPECT_EQ(Middle(offscreen.target->ReadPixels()), ToColor32(kBlack));
+}
+
+TEST_F(Drawing, AScenesPicturesCanBeDecodedAgainAheadOfItsNextOpening) {
+  constexpr std::array kPictures{"art/jellies/tiles.png", "art/jellies/patterns.png"};
+  Scenes::Add("Pictures", [&] {
+    for (const char* picture : kPictures) Texture::Load(picture);
+  });
+  Scenes::Load("Pictures");
+  Frame();
+
+  // However short the time, each call decodes one more; and each is the one that the scene will ask for.
+  std::vector<std::shared_ptr<Texture>> kept;
+  EXPECT_FALSE(Texture::Preload("Pictures", kept, 0));
+  EXPECT_TRUE(Texture::Preload("Pictures", kept, 0));
+  ASSERT_EQ(kept.size(), kPictures.size());
+  for (size_t i = 0; i < kPictures.size(); ++i) EXPECT_EQ(kept[i], Texture::Load(kPictures[i]));
+
+  // A scene that opens afresh remembers only what it uses from then on.
+  Texture::ForgetUsedBy("Pictures");
+  std::vector<std::shared_ptr<Texture>> none;
+  EXPECT_TRUE(Texture::Preload("Pictures", none, 0));
+  EXPECT_TRUE(Texture::Preload("NeverPlayed", none, 0));
+  EXPECT_TRUE(none.empty());
 }
 
 TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
