@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/io/network.h"
+#include "engine/scene/scenes.h"
 
 namespace kelmo {
 namespace fs = std::filesystem;
@@ -61,6 +62,12 @@ bool HasTouchScreen() {
   return false;
 }
 
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Time::Reading WallClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -79,6 +86,7 @@ DesktopHost::DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folder
                .start = WallClock()}) {
   engine_.GetInput().handheld = HasTouchScreen();
   engine_.GetWindow().SetIcon(Image::Load("art/icon.png"));
+  if (const char* file = std::getenv("KELMO_FRAME_TIMES")) frameTimes_.emplace(file);
 }
 
 Folders DesktopHost::UserFolders(std::string_view albumName) {
@@ -105,8 +113,10 @@ void DesktopHost::RunFrames() {
     if (!engine_.IsPaused()) {
       if (Time::FrameCount() % kFramesBetweenNetworkChecks == 0)
         Network::SetReachability(Network::DetectReachability());
+      const double start = CpuMilliseconds();
       engine_.RunFrame(reading);
       engine_.GetWindow().Present();
+      if (frameTimes_) *frameTimes_ << Scenes::ActiveName() << ' ' << CpuMilliseconds() - start << std::endl;
     }
     WaitForNextFrame();
   }
