@@ -36,7 +36,8 @@ class Texture {
   // in the next frame, and answers true when all are in.
   static bool Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds);
 
-  // `scene` opens, and remembers from now on what it uses this time.
+  // `scene` opens, and remembers from now on what it uses this time, in the cache folder too: so that even its
+  // first opening after the program starts can be prepared.
   static void ForgetUsedBy(std::string_view scene);
 
   int Width() const { return width_; }

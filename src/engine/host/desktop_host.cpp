@@ -86,7 +86,7 @@ DesktopHost::DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folder
                .start = WallClock()}) {
   engine_.GetInput().handheld = HasTouchScreen();
   engine_.GetWindow().SetIcon(Image::Load("art/icon.png"));
-  if (const char* file = std::getenv("KELMO_FRAME_TIMES")) frameTimes_.emplace(file);
+  if (const char* file = std::getenv("KELMO_FRAME_TIMES")) frameTimes_.emplace(file, std::ios::app);
 }
 
 Folders DesktopHost::UserFolders(std::string_view albumName) {

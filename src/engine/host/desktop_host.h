@@ -32,7 +32,7 @@ class DesktopHost {
   void HandleFinger(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
 
-  // With KELMO_FRAME_TIMES set to a file, each frame adds a line to it: the scene, and the milliseconds of the
+  // With KELMO_FRAME_TIMES naming a file, each frame adds a line to it: the scene, and the milliseconds of the
   // process's CPU time that the frame took to run and present. For timing the program as it really runs.
   std::optional<std::ofstream> frameTimes_;
 
