@@ -44,7 +44,7 @@ void CheckerboardOfAllKinds(benchmark::State& state) {
 }
 BENCHMARK(CheckerboardOfAllKinds);
 
-// Each further fill merges with the last, into patterns and objects; the worst view is among these. Budget: 6 floors.
+// Each further fill merges with the last, into patterns and objects; the worst view is among these.
 void QAFill(benchmark::State& state) {
   BenchGame game({.world = 1, .skipPixels = true});
   LookAt(game, kMidAir, GameCamera::zoomedOut);
@@ -54,6 +54,7 @@ void QAFill(benchmark::State& state) {
   }
   // A fill leaves many sections to save, and an autosave inside the measured frames would be counted as theirs.
   BenchGame::LeaveOutBookkeeping();
+  Goal(state, 4);
   MeasureFrames(state, game);
 }
 BENCHMARK(QAFill)->DenseRange(1, 4);

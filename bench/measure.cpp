@@ -8,6 +8,9 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/game_state.h"
 #include "framework/settings/settings_hub.h"
 #include "world/audio/simply_audio.h"
 #include "world/jellies.h"
@@ -27,8 +30,21 @@ void RunWholeFrame(Driver& game) {
   Window::Finish();
 }
 
-// Answers the milliseconds of one frame.
-double Measure(benchmark::State& state, const std::function<void()>& beforeEach, const std::function<void()>& frame) {
+// Frame times are given by their middle: on a shared machine, what the other processes cost a frame comes in bursts,
+// and a mean would carry them into the figure.
+double Percentile(std::vector<double> times, double fraction) {
+  const auto at = times.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(times.size() - 1) * fraction);
+  std::nth_element(times.begin(), at, times.end());
+  return *at;
+}
+
+struct FrameTimes {
+  double median;
+  double slowest;  // Of all but the slowest hundredth.
+};
+
+FrameTimes Measure(benchmark::State& state, const std::function<void()>& beforeEach,
+                   const std::function<void()>& frame) {
   constexpr int kWarmUpFrames = 30;
   size_t allocated = 0;
   std::vector<double> times;
@@ -48,7 +64,7 @@ double Measure(benchmark::State& state, const std::function<void()>& beforeEach,
   times.reserve(1 << 16);
   for ([[maybe_unused]] auto iteration : state) run();
   state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
-  return Median(std::move(times));
+  return {Percentile(times, 0.5), Percentile(times, 0.99)};
 }
 
 void Floor(benchmark::State& state) {
@@ -60,17 +76,21 @@ BENCHMARK(Floor);
 
 }  // namespace
 
-double Median(std::vector<double> times) {
-  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-  std::nth_element(times.begin(), middle, times.end());
-  return *middle;
-}
+double Median(std::vector<double> times) { return Percentile(std::move(times), 0.5); }
 
 BenchGame::BenchGame(Options options) : Driver(In(TemporaryFolder::Path(), std::move(options))) {}
 
 void BenchGame::LeaveOutBookkeeping() {
   Jellies::Settings().SaveIntervalSeconds = std::numeric_limits<float>::infinity();
   SimplyAudio::EffectStarted = {};
+}
+
+void OpenPremade(Driver& game, const char* name) {
+  GameState::SetHasShownTutorial();
+  GameState::PrepareLoadWorld(DataManager::NewWorldFromPremade(name));
+  Scenes::Load("Game");
+  game.Until("Game");
+  game.Frames(400);
 }
 
 double CpuMilliseconds() {
@@ -99,6 +119,8 @@ void BuildFloor() {
   quad.Add<MeshRenderer>(Mesh::Quad(), material);
 }
 
+void Goal(benchmark::State& state, double goal) { state.counters["goal"] = goal; }
+
 double FloorMilliseconds() {
   static const double floor = [] {
     constexpr int kFrames = 200;
@@ -117,7 +139,9 @@ double FloorMilliseconds() {
 }
 
 void MeasureFrames(benchmark::State& state, Driver& game, const std::function<void()>& beforeEach) {
-  state.counters["floors"] = Measure(state, beforeEach, [&] { RunWholeFrame(game); }) / FloorMilliseconds();
+  const FrameTimes times = Measure(state, beforeEach, [&] { RunWholeFrame(game); });
+  state.counters["floors"] = times.median / FloorMilliseconds();
+  state.counters["p99/median"] = times.slowest / times.median;
   state.counters["draws"] = Graphics::DrawCallCount();
 }
 

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <functional>
 
 #include "driver/driver.h"
@@ -24,6 +25,11 @@ class BenchGame : TemporaryFolder, public Driver {
 // The middle one: on a shared machine, what the other processes cost comes in bursts, and a mean would carry them.
 double Median(std::vector<double> times);
 
+inline constexpr std::array kPremadeWorlds{"first_steps", "treetops", "harbour", "castle", "moon_base"};
+
+// Opens a copy of that premade world, as a child who has seen the tutorial would, and waits until it has settled.
+void OpenPremade(Driver& game, const char* name);
+
 // The process's CPU time.
 double CpuMilliseconds();
 
@@ -37,7 +43,11 @@ void BuildFloor();
 // What a frame costs that clears and draws one screen-filling textured quad. Measured once, before any benchmark.
 double FloorMilliseconds();
 
-// Times whole frames, and reports them in floors, with their draw calls and allocations.
+// Prints the figure that a benchmark should reach beside its own: floors, milliseconds or MiB, as it reports.
+void Goal(benchmark::State& state, double goal);
+
+// Times whole frames, and reports the middle one in floors, the 99th percentile as a share of it, their draw calls
+// and allocations.
 void MeasureFrames(benchmark::State& state, Driver& game, const std::function<void()>& beforeEach = {});
 
 // Times frames in which no camera renders, and reports their allocations.

@@ -7,8 +7,6 @@
 #include "engine/graphics/texture.h"
 #include "engine/host/window.h"
 #include "engine/scene/scenes.h"
-#include "framework/persistence/data_manager.h"
-#include "framework/persistence/game_state.h"
 #include "measure.h"
 #include "world/camera/game_camera.h"
 #include "world/rendering/screenshot_manager.h"
@@ -16,22 +14,13 @@
 namespace kelmo {
 namespace {
 
-constexpr std::array kPremadeWorlds{"first_steps", "treetops", "harbour", "castle", "moon_base"};
-
-void OpenPremade(Driver& game, const char* name) {
-  GameState::SetHasShownTutorial();
-  GameState::PrepareLoadWorld(DataManager::NewWorldFromPremade(name));
-  Scenes::Load("Game");
-  game.Until("Game");
-  game.Frames(400);
-}
-
 // Logic is ordinary play, with the autosave every five seconds; Rest is the same without it, and must not allocate.
 void OpeningView(benchmark::State& state, decltype(&MeasureFrames) measure, bool quiet) {
   BenchGame game({.scene = "", .skipPixels = true});
   state.SetLabel(kPremadeWorlds.at(state.range()));
   OpenPremade(game, kPremadeWorlds.at(state.range()));
   if (quiet) BenchGame::LeaveOutBookkeeping();
+  if (measure == &MeasureFrames) Goal(state, 2);
   measure(state, game, {});
 }
 BENCHMARK_CAPTURE(OpeningView, Frame, MeasureFrames, true)->DenseRange(0, kPremadeWorlds.size() - 1);
@@ -130,11 +119,42 @@ void FiftyTripsBetweenGridAndWorld(benchmark::State& state) {
       game.State();
     }
   }
+  Goal(state, 150);
   state.counters["peak MiB"] = PeakMebibytes();
   state.counters["gained MiB"] = ResidentMebibytes() - warm;
   state.counters["heap gained MiB"] = HeapMebibytes() - warmHeap;
 }
 BENCHMARK(FiftyTripsBetweenGridAndWorld)->Iterations(1);
+
+// Every frame drawn, from the finger on a world of the grid to the game's first second of play: the loading figure
+// must keep moving. Goal: no frame over 50 ms.
+void OpeningAWorld(benchmark::State& state) {
+  constexpr int kPlayFrames = 60;
+  BenchGame game({.scene = "", .skipPixels = true});
+  for (const char* name : kPremadeWorlds) OpenPremade(game, name);
+  BenchGame::LeaveOutBookkeeping();
+  double longest = 0;
+  int trip = 0;
+  const auto timed = [&] {
+    const double start = CpuMilliseconds();
+    game.Frame(Engine::Drawing::Full);
+    Window::Finish();
+    longest = std::max(longest, CpuMilliseconds() - start);
+  };
+  for ([[maybe_unused]] auto iteration : state) {
+    game.Tap(Driver::Point("@HomeButton"));
+    game.Until("WorldSelect");
+    game.Frames(90);
+    game.Down(0, Driver::Find("WorldCell").at(trip++ % kPremadeWorlds.size()));
+    for (int i = 0; i < 3; ++i) timed();
+    game.Up(0);
+    while (Scenes::ActiveName() != "Game") timed();
+    for (int i = 0; i < kPlayFrames; ++i) timed();
+  }
+  Goal(state, 50);
+  state.counters["longest ms"] = longest;
+}
+BENCHMARK(OpeningAWorld)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo

@@ -21,7 +21,7 @@ void RegisterContent() {
   Scenes::Add("Intro", BuildIntroScene);
   Scenes::Add("WorldSelect", BuildWorldSelectScene);
   Scenes::Add("Loading", BuildLoadingScene);
-  Scenes::Add("Game", BuildGameScene);
+  Scenes::Add("Game", BuildGameScene, PrepareGameScene);
   Scenes::Add("Webviewer", BuildWebviewerScene);
   Scenes::Add("TouchTest", BuildTouchTestScene);
   Scenes::Add("EngineTest", BuildEngineTestScene);

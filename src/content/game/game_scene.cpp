@@ -8,6 +8,7 @@
 #include "content/looks/looks.h"
 #include "content/objects/object_blueprints.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
 #include "framework/pools/object_pool.h"
 #include "growth/online/connection_manager.h"
 #include "interface/gui/gui_manager.h"
@@ -64,11 +65,40 @@ void BuildGameCamera() {
   gameCamera.ScreenshotCamera->SetEnabled(false);
 }
 
+// A frame of the loading figure may spend this long decoding the pictures of the world to come.
+constexpr double kPreloadMillisecondsPerFrame = 10;
+
+std::vector<std::shared_ptr<Texture>>& Preloaded() {
+  static std::vector<std::shared_ptr<Texture>> preloaded;
+  return preloaded;
+}
+
+// Holds what was decoded while the world was loading until the world has taken its pictures over: some, such as the
+// objects', are only asked for once the sections have come in, a few frames after the start.
+class PreloadedTextures final : public Component {
+ public:
+  explicit PreloadedTextures(std::vector<std::shared_ptr<Texture>> textures) : textures_(std::move(textures)) {}
+
+ private:
+  static constexpr int kHeldFrames = 120;
+
+  void OnUpdate() override {
+    if (++frames_ == kHeldFrames) textures_.clear();
+  }
+
+  std::vector<std::shared_ptr<Texture>> textures_;
+  int frames_ = 0;
+};
+
 }  // namespace
+
+bool PrepareGameScene() { return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame); }
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.
 void BuildGameScene() {
+  Texture::ForgetUsedBy("Game");
   Jellies& root = BuildRoot();
+  root.Object().Add<PreloadedTextures>(std::exchange(Preloaded(), {}));
   BuildGameCamera();
   BuildInterface(root);
   root.tutorialManager = std::make_unique<TutorialManager>();

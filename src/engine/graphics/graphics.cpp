@@ -21,6 +21,8 @@ bool Graphics::CopyView(const Rect& area, const RenderTarget& target) {
 
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 
+void Graphics::KeepOnly(DrawFilter keep) { Renderer::Current().KeepOnly(keep); }
+
 void Overlay::Fill(const Rect& area, const Color& color, int depth) { Draw(area, nullptr, color, depth); }
 
 void Overlay::Draw(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth) {

@@ -35,6 +35,11 @@ bool CopyView(const Rect& area, const RenderTarget& target);
 // Of the last whole frame.
 int DrawCallCount();
 
+// From now on every view leaves out the draws for which `keep` answers false; an empty one keeps them all. For
+// measuring what each part of the picture costs.
+using DrawFilter = bool (*)(const Material& material, Layer layer);
+void KeepOnly(DrawFilter keep);
+
 }  // namespace Graphics
 
 // Drawing in pixels from the TOP left, over all the cameras. For Component::OnOverlay. A lower depth is on top; at

@@ -152,6 +152,7 @@ void Renderer::CullAndSort() {
   for (uint32_t i = 0; i < draws_.size(); ++i) {
     const Draw& draw = draws_[i];
     if (!Sees(draw.layer) || !draw.area.Overlaps(view_.area) || std::isnan(draw.depth)) continue;
+    if (keep_ && !keep_(*draw.material, draw.layer)) continue;
     const int queue = draw.material->queue;
     order_.push_back({queue, queue >= Material::kBlendedQueue ? -draw.depth : 0, i});
   }

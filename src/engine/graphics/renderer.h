@@ -63,6 +63,8 @@ class Renderer {
   void AddOverlay(const Rect& area, std::shared_ptr<const Texture> texture, const Color& tint, int depth);
   void DrawOverlay();
 
+  void KeepOnly(bool (*keep)(const Material&, Layer)) { keep_ = keep; }
+
   Image ReadScreen() const;
   int DrawCallCount() const { return lastDrawCalls_; }
 
@@ -125,6 +127,7 @@ class Renderer {
   Mesh debugLines_;
   Texture white_;
   std::shared_ptr<Material> flat_;
+  bool (*keep_)(const Material&, Layer) = nullptr;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
 };

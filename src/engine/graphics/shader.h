@@ -35,6 +35,9 @@ class Shader {
   static void SetGlobal(PropertyId property, float value) { SetGlobal(property, Vector4(value, 0, 0, 0)); }
   static Vector4 Global(PropertyId property);
 
+  // Its file's name, without the defines.
+  const std::string& Name() const { return name_; }
+
  private:
   friend class Renderer;
 

@@ -1,8 +1,15 @@
 #include "engine/graphics/texture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <map>
+
+#include "engine/io/files.h"
+#include "engine/scene/scenes.h"
 
 namespace kelmo {
 namespace {
@@ -22,6 +29,61 @@ class ReadingFrom {
   GLint previous_ = 0;
 };
 
+struct Asset {
+  std::string path;
+  TextureOptions options;
+};
+
+// What a scene has loaded while it played. A scene that is opened afresh with ForgetUsedBy also keeps this in the
+// cache, for its first opening after the next start.
+struct Memory {
+  std::vector<Asset> assets;
+  bool kept = false;
+};
+
+std::map<std::string, Memory, std::less<>>& UsedByScene() {
+  static std::map<std::string, Memory, std::less<>> used;
+  return used;
+}
+
+std::filesystem::path KeptMemory(std::string_view scene) {
+  const std::filesystem::path& cache = Folders::Current().cache;
+  return cache.empty() ? cache : cache / "preload" / fmt::format("{}.txt", scene);
+}
+
+void Keep(std::string_view scene, const Asset& asset) {
+  const std::filesystem::path file = KeptMemory(scene);
+  if (file.empty()) return;
+  std::error_code unwritable;
+  std::filesystem::create_directories(file.parent_path(), unwritable);
+  const auto& [repeat, smooth, premultiply, texelsPerUnit] = asset.options;
+  std::ofstream(file, std::ios::app) << fmt::format("{} {:d} {:d} {:d} {}\n", asset.path, repeat, smooth, premultiply,
+                                                    texelsPerUnit);
+}
+
+// The cache is the player's to change: only the names of assets that exist are taken from it.
+std::vector<Asset> Recall(std::string_view scene) {
+  constexpr float kMostTexelsPerUnit = 4096;
+  std::vector<Asset> assets;
+  std::ifstream lines(KeptMemory(scene));
+  std::string path;
+  for (TextureOptions options;
+       lines >> path >> options.repeat >> options.smooth >> options.premultiply >> options.texelsPerUnit;) {
+    const bool sound = options.texelsPerUnit >= 0 && options.texelsPerUnit <= kMostTexelsPerUnit &&
+                       Assets::Resolve(path) == path && Assets::Exists(path);
+    if (sound && std::ranges::find(assets, path, &Asset::path) == assets.end()) assets.push_back({path, options});
+  }
+  return assets;
+}
+
+std::shared_ptr<Texture> Share(std::string_view assetPath, const TextureOptions& options) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
+  std::shared_ptr<Texture> texture = known.lock();
+  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  return texture;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
@@ -29,11 +91,36 @@ Texture::Texture(Image image, const TextureOptions& options) : options_(options)
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
-  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
-  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
-  std::shared_ptr<Texture> texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  std::shared_ptr<Texture> texture = Share(assetPath, options);
+  const std::string& scene = Scenes::ActiveName();
+  Memory& memory = UsedByScene()[scene];
+  if (std::ranges::find(memory.assets, assetPath, &Asset::path) == memory.assets.end()) {
+    memory.assets.push_back({std::string(assetPath), options});
+    if (memory.kept) Keep(scene, memory.assets.back());
+  }
   return texture;
+}
+
+bool Texture::Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  auto found = UsedByScene().find(scene);
+  if (found == UsedByScene().end()) found = UsedByScene().emplace(scene, Memory{.assets = Recall(scene)}).first;
+  const std::vector<Asset>& used = found->second.assets;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
+  while (keep.size() < used.size()) {
+    const auto& [path, options] = used[keep.size()];
+    keep.push_back(Share(path, options));
+    if (Clock::now() >= end) break;
+  }
+  return keep.size() == used.size();
+}
+
+void Texture::ForgetUsedBy(std::string_view scene) {
+  UsedByScene().insert_or_assign(std::string(scene), Memory{.kept = true});
+  if (const std::filesystem::path file = KeptMemory(scene); !file.empty()) {
+    std::error_code missing;
+    std::filesystem::remove(file, missing);
+  }
 }
 
 void Texture::SetPixels(Image image) {

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/io/network.h"
+#include "engine/scene/scenes.h"
 
 namespace kelmo {
 namespace fs = std::filesystem;
@@ -62,6 +63,12 @@ bool HasTouchScreen() {
   return false;
 }
 
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Time::Reading WallClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -82,6 +89,7 @@ DesktopHost::DesktopHost(glm::ivec2 size, bool fullscreen, const Folders& folder
   // Sizes that a grown-up's finger must reach follow the display's real dots.
   Screen::Set({.width = size.x, .height = size.y, .dpi = engine_.GetWindow().DisplayDpi()});
   engine_.GetWindow().SetIcon(Image::Load("art/icon.png"));
+  if (const char* file = std::getenv("KELMO_FRAME_TIMES")) frameTimes_.emplace(file, std::ios::app);
 }
 
 Folders DesktopHost::UserFolders(std::string_view albumName) {
@@ -108,8 +116,10 @@ void DesktopHost::RunFrames() {
     if (!engine_.IsPaused()) {
       if (Time::FrameCount() % kFramesBetweenNetworkChecks == 0)
         Network::SetReachability(Network::DetectReachability());
+      const double start = CpuMilliseconds();
       engine_.RunFrame(reading);
       engine_.GetWindow().Present();
+      if (frameTimes_) *frameTimes_ << Scenes::ActiveName() << ' ' << CpuMilliseconds() - start << std::endl;
     }
     WaitForNextFrame();
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <optional>
 
 #include "engine/host/engine.h"
 
@@ -29,6 +31,10 @@ class DesktopHost {
   void HandleEvent(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
+
+  // With KELMO_FRAME_TIMES naming a file, each frame adds a line to it: the scene, and the milliseconds of the
+  // process's CPU time that the frame took to run and present. For timing the program as it really runs.
+  std::optional<std::ofstream> frameTimes_;
 
   const Clock::time_point start_ = Clock::now();
   Clock::time_point lastFrame_ = start_;

@@ -22,7 +22,7 @@ SceneObject* FindBelow(const SceneObject& parent, std::string_view name) {
 
 }  // namespace
 
-void Add(std::string name, std::function<void()> build, std::function<void()> prepare) {
+void Add(std::string name, std::function<void()> build, std::function<bool()> prepare) {
   Stage::Current().scenes.insert_or_assign(std::move(name), Stage::Scene{std::move(build), std::move(prepare)});
 }
 

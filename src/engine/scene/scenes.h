@@ -9,14 +9,15 @@
 namespace kelmo::Scenes {
 
 // `build` makes the scene's objects; their components wake, and then start, in the order they were added. Objects
-// are destroyed in the opposite order, so make the scene's root first. `prepare` may warm caches for a held load.
-void Add(std::string name, std::function<void()> build, std::function<void()> prepare = {});
+// are destroyed in the opposite order, so make the scene's root first. `prepare` may warm caches for a held load: it
+// is called once a frame, from the frame after the request, until it answers that it is done.
+void Add(std::string name, std::function<void()> build, std::function<bool()> prepare = {});
 bool Exists(std::string_view name);
 
 // Replaces the current scene at the end of the frame. Of several requests in a frame the last one holds.
 void Load(std::string_view name);
 
-// Prepares a scene in the next frame and then waits, at a progress of kHeldProgress, for AllowActivation.
+// Prepares a scene over the next frames and then waits, at a progress of kHeldProgress, for AllowActivation.
 inline constexpr float kHeldProgress = 0.9f;
 void LoadHeld(std::string_view name);
 float HeldProgress();

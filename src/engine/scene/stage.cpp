@@ -172,8 +172,9 @@ void Stage::Unload(bool evenKept) {
 
 void Stage::AdvanceHeldLoad() {
   if (!heldLoad) return;
-  if (!std::exchange(heldLoad->prepared, true)) {
-    if (const auto& prepare = scenes.at(heldLoad->name).prepare) prepare();
+  if (!heldLoad->prepared) {
+    const auto& prepare = scenes.at(heldLoad->name).prepare;
+    heldLoad->prepared = !prepare || prepare();
   } else if (heldLoad->allowed) {
     requestedScene = heldLoad->name;
   }

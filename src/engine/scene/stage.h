@@ -19,7 +19,7 @@ class Stage {
 
   struct Scene {
     std::function<void()> build;
-    std::function<void()> prepare;
+    std::function<bool()> prepare;
   };
 
   struct HeldLoad {

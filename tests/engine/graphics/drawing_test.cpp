@@ -1,5 +1,10 @@
+#include <fstream>
+
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/io/files.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "support/stage_test.h"
 
@@ -46,6 +51,50 @@ TEST_F(Drawing, ATargetCanBeRenderedFromInsideAnotherCameraAndSeesTheSameList) {
   EXPECT_EQ(Middle(Game().Shot()), kGreen);
   EXPECT_EQ(offscreen.target->ReadPixels().At(32, 57), kRed);
   EXPECT_EQ(Middle(offscreen.target->ReadPixels()), ToColor32(kBlack));
+}
+
+TEST_F(Drawing, AScenesPicturesCanBeDecodedAgainAheadOfItsNextOpening) {
+  constexpr std::array kPictures{"art/jellies/tiles.png", "art/jellies/patterns.png"};
+  Scenes::Add("Pictures", [&] {
+    for (const char* picture : kPictures) Texture::Load(picture);
+  });
+  Scenes::Load("Pictures");
+  Frame();
+
+  // However short the time, each call decodes one more; and each is the one that the scene will ask for.
+  std::vector<std::shared_ptr<Texture>> kept;
+  EXPECT_FALSE(Texture::Preload("Pictures", kept, 0));
+  EXPECT_TRUE(Texture::Preload("Pictures", kept, 0));
+  ASSERT_EQ(kept.size(), kPictures.size());
+  for (size_t i = 0; i < kPictures.size(); ++i) EXPECT_EQ(kept[i], Texture::Load(kPictures[i]));
+
+  // A scene that opens afresh remembers only what it uses from then on.
+  Texture::ForgetUsedBy("Pictures");
+  std::vector<std::shared_ptr<Texture>> none;
+  EXPECT_TRUE(Texture::Preload("Pictures", none, 0));
+  EXPECT_TRUE(Texture::Preload("NeverPlayed", none, 0));
+  EXPECT_TRUE(none.empty());
+}
+
+TEST_F(Drawing, WhatASceneUsedIsKeptForTheNextStartAndOnlyRealAssetsAreTakenBack) {
+  Scenes::Add("Kept", [] {
+    Texture::ForgetUsedBy("Kept");
+    Texture::Load("art/jellies/patterns.png", {.repeat = true, .texelsPerUnit = 100});
+  });
+  Scenes::Load("Kept");
+  Frame();
+  const std::filesystem::path file = Folders::Current().cache / "preload" / "Kept.txt";
+  EXPECT_EQ(AsText(ReadFile(file).value()), "art/jellies/patterns.png 1 1 1 100\n");
+
+  // As a later start finds it, with lines that a stranger has added.
+  std::ofstream(file, std::ios::app) << "art/missing.png 0 1 1 0\n../../etc/passwd 0 1 1 0\n"
+                                        "art/jellies/tiles.png 0 1 1 -5\nart/jellies/tiles.png 0 1 1 0\n";
+  std::filesystem::copy_file(file, file.parent_path() / "Restarted.txt");
+  std::vector<std::shared_ptr<Texture>> kept;
+  EXPECT_TRUE(Texture::Preload("Restarted", kept, 1000));
+  ASSERT_EQ(kept.size(), 2);
+  EXPECT_EQ(kept[0], Texture::Load("art/jellies/patterns.png"));
+  EXPECT_EQ(kept[1], Texture::Load("art/jellies/tiles.png"));
 }
 
 TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/scene/hit_shape.h"
 #include "support/stage_test.h"
@@ -86,15 +88,20 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
   EXPECT_FALSE(Scenes::Find("successor"));
 }
 
-TEST_F(Scene, AHeldLoadWaitsAndKeptObjectsSurviveIt) {
+TEST_F(Scene, AHeldLoadPreparesOverFramesThenWaitsAndKeptObjectsSurviveIt) {
+  int steps = 0;
   Scenes::Add(
-      "Next", [] {}, [] { Note("prepared"); });
+      "Next", [] {},
+      [&steps] {
+        Note(fmt::format("step {} at {}", ++steps, Scenes::HeldProgress()));
+        return steps == 3;
+      });
   const Handle<SceneObject> kept = &SceneObject::Create("kept");
   const Handle<SceneObject> other = &SceneObject::Create("other");
   kept->KeepAcrossScenes();
   Scenes::LoadHeld("Next");
   Game().Frames(10);
-  EXPECT_THAT(Noted(), ElementsAre("prepared"));
+  EXPECT_THAT(Noted(), ElementsAre("step 1 at 0", "step 2 at 0", "step 3 at 0"));
   EXPECT_EQ(Scenes::HeldProgress(), Scenes::kHeldProgress);
   EXPECT_TRUE(other);
   Scenes::AllowActivation();
