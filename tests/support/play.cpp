@@ -22,6 +22,11 @@ void Play::OpenWorld(int64_t id) {
   Do("until Game; wait 1");
 }
 
+void Play::OpenWorldAtItsStart(int64_t id) {
+  Open("", id);
+  Do("until Game");
+}
+
 void Play::OpenEmptyStage() { Open("", {}); }
 
 void Play::Do(std::string_view script) {

@@ -14,8 +14,9 @@ class Play : public testing::Test {
   // Each closes the game if it is running, and opens it on the same data. Set `options` first for anything else.
   void Launch();
   void OpenScene(std::string scene);
-  void OpenWorld(int64_t id = 1);  // Returns when the world has faded in.
-  void OpenEmptyStage();           // The engine with no scene, for tests that make their own objects.
+  void OpenWorld(int64_t id = 1);            // Returns when the world has faded in.
+  void OpenWorldAtItsStart(int64_t id = 1);  // Returns at the first frame that the world is set up.
+  void OpenEmptyStage();                     // The engine with no scene, for tests that make their own objects.
 
   // Closes the game, which saves.
   void Close() { driver_.reset(); }

@@ -26,9 +26,9 @@ void Order::Write(ByteWriter& writer) const {
 }
 
 void Order::Read(ByteReader& reader) {
+  // A state that no stage answers to leaves the order waiting, as it was saved.
   const auto stored = static_cast<OrderState>(reader.ReadInt32());
-  const bool canRun = stored == OrderState::New || stored == OrderState::Preparing || stored == OrderState::Executing;
-  state_ = ReadState(reader) && canRun ? stored : OrderState::Complete;
+  state_ = ReadState(reader) ? stored : OrderState::Complete;
 }
 
 Order::StageState DelayedOrder::Preparing() {

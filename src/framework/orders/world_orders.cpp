@@ -124,9 +124,8 @@ bool SpawnJellyOrder::ReadState(ByteReader& reader) {
   animation_ = static_cast<JellyAnimationFlag>(reader.ReadInt32());
   sfxOnSpawnId_ = reader.ReadInt32();
 
-  if (animation_ < JellyAnimationFlag::NONE || animation_ > JellyAnimationFlag::APPEAR_AS_MERGE)
-    animation_ = JellyAnimationFlag::NONE;
-  const bool hasJelly = jellyData_ != 0 && Jelly::IsValidData(jellyData_);
+  // A jelly of a kind that has no blueprint could be neither drawn nor touched once dropped.
+  const bool hasJelly = Jelly::CompoundTypeFromInt64(jellyData_).IsValid();
   if (!hasJelly) Log::Warning("Dropped an order that held no known jelly");
   return hasPlace && hasJelly;
 }

@@ -73,8 +73,9 @@ void SetLastUpdatedMyKelmo(std::int64_t timestamp) {
 }
 
 void IncrementCounter(std::string_view counterName) {
+  // The count comes from a file, so it may be anything: let it wrap round.
   int& counter = GetApplicationData().NamedCounters[std::string(counterName)];
-  SetAndSave(counter, counter + 1);
+  SetAndSave(counter, static_cast<int>(static_cast<std::uint32_t>(counter) + 1U));
 }
 
 int GetCounterValue(std::string_view counterName) {

@@ -18,14 +18,12 @@ void WriteTypes(const std::vector<Type>& types, ByteWriter& writer) {
 // A type that this game does not know is kept: it may be a later one's.
 template <class Type>
 std::vector<Type> ReadTypes(ByteReader& reader) {
-  constexpr int kMostTypes = 1024;
-  const int count = reader.ReadInt32();
-  if (count < 0 || count > kMostTypes) throw DamagedData("the inventory has an impossible number of items");
-  std::vector<Type> types(static_cast<std::size_t>(count));
-  for (Type& type : types) type = static_cast<Type>(reader.ReadInt16());
+  std::vector<Type> types;
+  for (int left = reader.ReadInt32(); left > 0; --left) types.push_back(static_cast<Type>(reader.ReadInt16()));
   return types;
 }
 
+// A pattern is drawn in the toolbar from its kinds' blueprints, so one of a kind that has none could never be shown.
 std::vector<CompoundType> ReadPatterns(ByteReader& reader) {
   std::vector<CompoundType> patterns;
   for (int left = reader.ReadInt32(); left > 0; --left)
@@ -58,9 +56,14 @@ void Read(InventoryManager& inventory, ByteReader& reader, int storedVersion) {
   const auto patterns = storedVersion >= kFirstWithPatterns ? ReadPatterns(reader) : std::vector<CompoundType>();
 
   const bool replace = storedVersion == version;
-  if (replace) inventory = InventoryManager();
-  AddMissing(inventory.JellyTypes, jellyTypes);
-  AddMissing(inventory.JObjectTypes, objectTypes);
+  if (replace) {
+    inventory = InventoryManager();
+    inventory.JellyTypes = jellyTypes;
+    inventory.JObjectTypes = objectTypes;
+  } else {
+    AddMissing(inventory.JellyTypes, jellyTypes);
+    AddMissing(inventory.JObjectTypes, objectTypes);
+  }
   for (CompoundType pattern : patterns) {
     // An old world's patterns never push out the ones in use.
     const bool fits = inventory.PatternJellies.Count() < InventoryManager::MAX_PATTERN_JELLIES;

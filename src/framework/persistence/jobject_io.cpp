@@ -33,9 +33,9 @@ void Write(const JObjectRecord& object, ByteWriter& writer) {
 
 std::optional<JObjectRecord> Read(ByteReader& reader) {
   const int stored = reader.ReadInt32();
+  JObjectRecord object{.type = static_cast<JObjectType>(reader.ReadInt32())};
   if (stored < 1 || stored > version) return std::nullopt;
 
-  JObjectRecord object{.type = static_cast<JObjectType>(reader.ReadInt32())};
   const std::optional<Vector2i> cell =
       stored >= kFirstWithCell ? StoredValues::ReadCell(reader) : ReadTruncatedPosition(reader);
   if (stored >= kFirstWithToggle) object.toggleOn = reader.ReadBool();
@@ -43,7 +43,7 @@ std::optional<JObjectRecord> Read(ByteReader& reader) {
     object.timeslot = reader.ReadByte();
     object.movementGridPosition = reader.ReadByte();
   }
-  if (!cell) return JObjectRecord();
+  if (!cell) return std::nullopt;
   object.gridPosition = *cell;
   return object;
 }

@@ -27,7 +27,7 @@ namespace JObjectIO {
 inline constexpr int version = 4;
 
 void Write(const JObjectRecord& object, ByteWriter& writer);
-// Nothing for an unknown version, whose length is unknown too. An object in an impossible place has type None.
+// Nothing for an unknown version, of which only the version and the type are read, and for a place that is no cell.
 std::optional<JObjectRecord> Read(ByteReader& reader);
 
 }  // namespace JObjectIO

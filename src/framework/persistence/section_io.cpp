@@ -15,32 +15,35 @@ void ReadCells(SectionRecord& section, ByteReader& reader) {
   if (reader.ReadInt32() != kCellCount) throw DamagedData("a section has the wrong number of cells");
   std::memcpy(section.cells.data(), reader.ReadBytes(sizeof section.cells).data(), sizeof section.cells);
 
+  // Every cell is kept as it was saved, but for a kind that the game has no blueprint for: drawing it, or anything
+  // that looks at it, would fail again every frame.
   int invalid = 0;
   for (std::int64_t& cell : section.cells) {
-    if (Jelly::IsValidData(cell)) continue;
+    if (cell == 0 || Jelly::CompoundTypeFromInt64(cell).IsValid()) continue;
     cell = 0;
     ++invalid;
   }
   if (invalid > 0) Log::Warning("Emptied {} cells that held no known jelly", invalid);
 }
 
-// The rounding of the oldest records can put an object one cell over the border.
+// An object is drawn and tapped only while the section that lists it is on screen, so one that stands far from its
+// section could never be seen again. The rounding of the oldest records can put one a cell over the border.
 bool BelongsTo(Vector2i columnRow, const JObjectRecord& object) {
   const Vector2 local = object.gridPosition.ToVector2() - columnRow.ToVector2() * kSectionSize.ToVector2();
-  return object.type != JObjectType::None && local.x >= 0 && local.y >= 0 && local.x <= kSectionSize.X &&
-         local.y <= kSectionSize.Y;
+  return local.x >= 0 && local.y >= 0 && local.x <= kSectionSize.X && local.y <= kSectionSize.Y;
 }
 
+// The section itself leaves out the kinds that it has no blueprint for.
 void ReadObjects(SectionRecord& section, ByteReader& reader) {
-  const int count = reader.ReadInt32();
-  if (count < 0 || count > kCellCount) throw DamagedData("a section has an impossible number of objects");
-  for (int i = 0; i < count; ++i) {
+  int lost = 0;
+  for (int left = reader.ReadInt32(); left > 0; --left) {
     const std::optional<JObjectRecord> object = JObjectIO::Read(reader);
-    if (!object) break;
-    if (BelongsTo(section.columnRow, *object)) section.objects.push_back(*object);
+    if (object && BelongsTo(section.columnRow, *object))
+      section.objects.push_back(*object);
+    else
+      ++lost;
   }
-  if (const auto lost = count - std::ssize(section.objects); lost > 0)
-    Log::Warning("Left out {} objects that could not be read", lost);
+  if (lost > 0) Log::Warning("Left out {} objects that could not be read", lost);
 }
 
 }  // namespace

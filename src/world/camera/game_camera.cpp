@@ -36,7 +36,8 @@ void GameCamera::Setup() {
   viewCamera_->PostRender.Subscribe(*this, [this] { AfterRender(); });
 
   ChangeSkyQuadToRealm(Jellies::CurrentRealm());
-  targetZoomLevel_ = currentZoomLevel_ = ZoomLevelFromZoomLevelType(Jellies::CurrentWorld().SavedZoomLevelType);
+  // The eased level starts from the close view whatever was saved: it is only looked at once the target changes.
+  targetZoomLevel_ = ZoomLevelFromZoomLevelType(Jellies::CurrentWorld().SavedZoomLevelType);
   SetZoomLevel(targetZoomLevel_);
 }
 

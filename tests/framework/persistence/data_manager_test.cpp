@@ -175,6 +175,11 @@ TEST_F(DataManagerTest, ApplicationDataIsWrittenOnlyWhenItChanges) {
   GameState::Reset();
   EXPECT_EQ(GameState::GetApplicationData(),
             (ApplicationData{.HasShownTutorial = true, .NamedCounters = {{"Shown", 1}}}));
+
+  // A count read from a file may be anything, and counts on round.
+  GameState::GetApplicationData().NamedCounters["Shown"] = std::numeric_limits<int>::max();
+  GameState::IncrementCounter("Shown");
+  EXPECT_EQ(GameState::GetCounterValue("Shown"), std::numeric_limits<int>::min());
 }
 
 }  // namespace

@@ -96,11 +96,15 @@ TEST(WorldRecord, IsRefusedWhenShortOrOfAnUnknownVersion) {
 
 TEST(WorldRecord, OddValuesAreReadAsSavedForTheGameToBringBack) {
   // A camera and a character facing no direction far outside the world on a platform that is nowhere, a negative play
-  // time, an order for a realm that does not exist with a delay longer than any game, and a zoom level that the camera
-  // does not know.
+  // time, orders for a realm that does not exist with a delay longer than any game, with bits above the jelly's kind
+  // and an animation that no drop knows, one already done and one in a state that no stage answers to, and a zoom
+  // level that the camera does not know.
   const Bytes characters =
       Record(0, 5000.f, -900.f, -7.5f, 1, true, 1 << 30, -7, DefaultCharacter(1), DefaultCharacter(2));
-  const Bytes orders = Record(1, kSpawnJelly, 1, 2.f, 1e30f, 0x513LL, -3000.f, 4.f, 9, 5, 0);
+  const Bytes farAway = Record(kSpawnJelly, 1, 2.f, 1e30f, 0x0100'0000'0513LL, -3000.f, 4.f, 9, 42, 0);
+  const Bytes ready = Record(kSpawnJelly, 2, 2.f, 0.f, 0x513LL, 3.f, 4.f, 1, 9, 0);
+  const Bytes stateless = Record(kSpawnObject, 99, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1);
+  const Bytes orders = Record(3, farAway, ready, stateless);
   const Bytes odd = Record(7, 1LL, -5.f, 1, characters, 1e30f, -1e30f, orders, uint8_t{9});
   EXPECT_EQ(Rewritten(odd), odd);
 }
@@ -126,8 +130,9 @@ TEST(Orders, ThatCouldNeverBeCarriedOutEndWithoutTouchingTheWorld) {
   for (const Bytes& order : {
            Record(kPickup, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x6300LL, 3.f, 4.f, 1, 5, 0),
+           Record(kSpawnJelly, 3, 2.f, 0.f, 0LL, 3.f, 4.f, 1, 5, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x200LL, kNaN, 4.f, 1, 5, 0),
-           Record(kSpawnObject, 99, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1),
+           Record(kSpawnObject, 4, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1),
        }) {
     const Bytes block = Record(1, order);
     ByteReader reader(block);
@@ -166,17 +171,32 @@ TEST(SectionRecord, ObjectsOfEveryVersionAreUpgraded) {
 }
 
 TEST(SectionRecord, LosesOnlyWhatCannotBe) {
+  // Bits above the kind, and what follows an empty slot, are kept; a kind in any slot that the game does not know
+  // empties the cell.
+  for (const auto& [stored, kept] : {std::pair{0x0100'0000'0513LL, 0x0100'0000'0513LL},
+                                     {0x0007'0001'FFLL, 0x0007'0001'FFLL},
+                                     {0x0000'0063'00LL, 0LL},
+                                     {0x6300'0001'00LL, 0LL},
+                                     {0x0000'0000'05LL, 0LL}})
+    EXPECT_EQ(ReadSection(Section(stored)).cells[1], kept) << stored;
+
+  // An object far from its section, one at no cell, and one of a later version are left out, and reading goes on
+  // after each. A kind without a blueprint is left for the section to refuse.
   const Bytes lamp = Record(4, JObjectType::Lamp, 1, 1, true);
+  const Bytes unknown = Record(4, static_cast<JObjectType>(999), 2, 2, false);
   const SectionRecord section =
-      ReadSection(Section(0x6300, Record(4, JObjectType::Bed, 500, 1, false), Record(1, JObjectType::Bed, kNaN, 0.f),
-                          Record(2, JObjectType::Bed, 0.f, 1e20f, true), lamp, Record(5, JObjectType::Bed), lamp));
-  EXPECT_EQ(section.cells[1], 0);
-  EXPECT_THAT(section.objects, ElementsAre(JObjectRecord{JObjectType::Lamp, {1, 1}, true}));
+      ReadSection(Section(511, Record(4, JObjectType::Bed, 500, 1, false), Record(1, JObjectType::Bed, kNaN, 0.f),
+                          Record(2, JObjectType::Bed, 0.f, 1e20f, true), lamp, Record(5, JObjectType::Bed), lamp,
+                          unknown, Record(4, JObjectType::Lamp, 32, 32, false)));
+  const JObjectRecord readLamp{JObjectType::Lamp, {1, 1}, true};
+  EXPECT_THAT(section.objects, ElementsAre(readLamp, readLamp, JObjectRecord{static_cast<JObjectType>(999), {2, 2}},
+                                           JObjectRecord{JObjectType::Lamp, {32, 32}}));
 }
 
 TEST(SectionRecord, IsRefusedWhenItsShapeIsWrong) {
   const Bytes cells(1024UL * 8);
   EXPECT_NO_THROW(ReadSection(Record(1, 1024, cells, 0, 0, 0)));
+  EXPECT_TRUE(ReadSection(Record(1, 1024, cells, 0, 0, -3)).objects.empty());
   for (const Bytes& record :
        {Record(2, 1024, cells, 0, 0, 0), Record(1, 1023, cells, 0, 0, 0), Record(1, 1025, cells, 0LL, 0, 0, 0),
         Record(1, 1024, cells, 0, 0, 1), Record(1, 1024, cells, 0, 0, 1 << 30)})
@@ -212,6 +232,13 @@ TEST(InventoryRecord, DropsRepeatedAndUnknownPatterns) {
   EXPECT_EQ(InventoryAfter({Record(7, kOwned, 4, 258, 513, 258, 0x6302)}), Record(7, kOwned, 2, 513, 258));
 }
 
+TEST(InventoryRecord, KeepsTheKindsAsSaved) {
+  // Repeated and unknown kinds, and a count below zero for none.
+  const Bytes odd = Record(7, 3, int16_t{7}, int16_t{7}, int16_t{200}, 1, int16_t{999}, 0);
+  EXPECT_EQ(InventoryAfter({odd}), odd);
+  EXPECT_EQ(InventoryAfter({Record(7, -1, -5, 0)}), Record(7, 0, 0, 0));
+}
+
 TEST(ApplicationRecord, EveryVersionIsUpgraded) {
   const Bytes counters = Record(2, "A", 1, "ShowWimble", 4);
   const Bytes noTimes = Record(0LL, 0LL, 0LL);
@@ -219,6 +246,9 @@ TEST(ApplicationRecord, EveryVersionIsUpgraded) {
            std::pair{Record(1, 6, true), Record(3, 6, true, 0, noTimes)},
            {Record(2, 6, false, 3, "ShowWimble", 9, "A", 1, "ShowWimble", 4), Record(3, 6, false, counters, noTimes)},
            {Record(3, 6, true, counters, 1LL, 2LL, 3LL), Record(3, 6, true, counters, 1LL, 2LL, 3LL)},
+           // Counts and times that the game never reaches are read as saved.
+           {Record(3, -6, true, 1, "A", -1, -1LL, 0x7FFF'FFFF'FFFF'FFFFLL, 3LL),
+            Record(3, -6, true, 1, "A", -1, -1LL, 0x7FFF'FFFF'FFFF'FFFFLL, 3LL)},
        }) {
     ByteReader reader(stored);
     ByteWriter writer;

@@ -28,6 +28,13 @@ TEST_F(GameCameraTest, ZoomAndPlaceAreRemembered) {
   const Vector2 inGui = View().PositionToGuiCamera({42, 10});
   EXPECT_LT(glm::distance(inGui, Vector2(1, 0.5f)), 1e-4f);
   EXPECT_LT(glm::distance(View().PositionFromGuiCamera(inGui), Vector2(42, 10)), 1e-4f);
+
+  // The view opens far out, but the eased level starts from the close one: going back to it at once is nearly a jump.
+  OpenWorldAtItsStart();
+  EXPECT_FLOAT_EQ(View().GetFrustum().width, 28);
+  View().SetTargetZoomLevel(1);
+  Do("frames 1");
+  EXPECT_LT(View().GetFrustum().width, 16);
 }
 
 TEST_F(GameCameraTest, OnlyADragAtTheEdgePushesIt) {
