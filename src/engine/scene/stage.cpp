@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 
+#include <GLES3/gl3.h>
 #include <malloc.h>
 
 #include <cassert>
@@ -186,6 +187,9 @@ void Stage::LoadRequestedScene() {
   std::string name = *std::exchange(requestedScene, std::nullopt);
   heldLoad.reset();
   Unload(false);
+  // The graphics give back the pictures of the scene that went only once the drawing that used them is done: wait
+  // for it here, so that they are not still held while the next scene's come in.
+  glFinish();
   malloc_trim(0);
   activeScene = std::move(name);
   const Building building;
