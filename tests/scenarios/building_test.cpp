@@ -64,6 +64,25 @@ TEST_F(Building, TheToolbarsNextJellyRisesIntoPlaceFromBelow) {
   EXPECT_EQ(&grass->JellyGroupController(), &fresh);
 }
 
+TEST_F(Building, AJellyLetGoOverTheToolbarEasesBackOntoItsItem) {
+  JellyItem* red = nullptr;
+  for (GuiItem* item : Jellies::GuiManager().Toolbar->RightItems)
+    if (item->GetCompoundType() == CompoundType(Red)) red = dynamic_cast<JellyItem*>(item);
+  ASSERT_NE(red, nullptr);
+  const JellyGroupController& jelly = red->JellyGroupController();
+  const Vector2 onItem = jelly.Position();
+
+  Do("down 0 @RedItem; frames 2; move 0 cell:1,3 20; move 0 @YellowItem 20");
+  const Vector2 letGo = jelly.Position();
+  Do("up 0; frames 1");
+  const float eased = Time::Delta() * jelly.Speed();
+  EXPECT_EQ(jelly.TargetPosition(), onItem);
+  EXPECT_NEAR(glm::distance(jelly.Position(), Lerp(letGo, onItem, eased)), 0, 1e-4f) << "one frame on its way";
+  Do("frames 1");
+  EXPECT_EQ(jelly.Position(), onItem);
+  EXPECT_EQ(&red->JellyGroupController(), &jelly);
+}
+
 TEST_F(Building, WhereOneJellyIsTooHeavyItIsPutBackAndLiftedAgainAudibly) {
   Jellies::Settings().MaxMovableJellyCount = 1;
   Do("drag @GrassItem cell:-4,3; wait 0.6; state");

@@ -1,5 +1,8 @@
 #include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "interface/inventory/inventory_item.h"
 #include "support/finger_play.h"
+#include "world/groups/jelly_group_controller.h"
 
 namespace kelmo {
 namespace {
@@ -29,6 +32,21 @@ TEST_F(InventoryPanel, JelliesAndObjectsAreDraggedOutAsOftenAsWanted) {
   Do("drag cell:1,3 cell:-1,4");
   EXPECT_THAT(Placed(), testing::UnorderedElementsAre(JObjectRecord{JObjectType::Chair, {-1, 4}},
                                                       JObjectRecord{JObjectType::Chair, {2, 3}}));
+}
+
+TEST_F(InventoryPanel, TheJellyThatReplacesOneDroppedIsOnItsItemAtOnce) {
+  Own({Brick});
+  Do(kOpen);
+  auto& item = *Scenes::Find("InventoryItem")->Get<InventoryJellyItem>();
+  const JellyGroupController& before = item.JellyGroupController();
+  const Vector2 onItem = before.Position();
+  const float scale = before.Scale;
+
+  Do("down 0 @InventoryItem; frames 2; move 0 cell:-4,3 20; up 0; frames 1");
+  const JellyGroupController& fresh = item.JellyGroupController();
+  EXPECT_NE(&fresh, &before);
+  EXPECT_EQ(fresh.Position(), onItem);
+  EXPECT_EQ(fresh.Scale, scale) << "not swelling in";
 }
 
 TEST_F(InventoryPanel, TheItemPickedThereIsPlacedByTapsEvenWhenItIsShut) {

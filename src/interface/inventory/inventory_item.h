@@ -48,6 +48,8 @@ class InventoryJellyItem final : public InventoryItem {
  public:
   void SetType(CompoundType type) { jelly_.SetType(type); }
   CompoundType GetCompoundType() const override { return jelly_.Type(); }
+  // The one on the item, or in a finger on its way out.
+  kelmo::JellyGroupController& JellyGroupController() { return jelly_.Group(); }
 
   // Hides it now, and destroys it as soon as no finger has its jelly.
   void Deinit();

@@ -1,9 +1,7 @@
 #include "interface/gui/toolbar/gui_jelly.h"
 
-#include "engine/scene/time.h"
 #include "framework/pools/object_pool.h"
 #include "framework/values/grid_utils.h"
-#include "interface/gui/gui_manager.h"
 #include "world/groups/jelly_group_controller.h"
 #include "world/groups/jelly_group_manager.h"
 #include "world/jellies.h"
@@ -13,7 +11,6 @@ namespace kelmo {
 namespace {
 
 constexpr float kRestingScale = 0.76f;  // Leaves room for the selection's ring. It swells when it is lifted.
-constexpr float kRegrowTime = 0.22f;
 
 }  // namespace
 
@@ -28,8 +25,7 @@ void GuiJelly::Rest(const Vector3& center, float scale) {
   JellyGroupController& group = Group();
   group.SetGuiZ(center.z);
   group.SetPositionImmediate(Vector2(center) - group.Size() / 2.f);
-  group.Scale =
-      scale * kRestingScale * Jellies::GuiManager().PopupCurve.Evaluate((Time::Now() - dropTime_) / kRegrowTime);
+  group.Scale = scale * kRestingScale;
 }
 
 void GuiJelly::SetHidden(bool hidden) {
@@ -72,21 +68,29 @@ void GuiJelly::OnRelease(const Vector3& gamePosition) {
   } else {
     group_->SetPan(nullptr);
     SetHidden(hidden_);
-    Rest(center_);
+    ComeBack();
   }
 }
 
-// It is drawn on its way up in this frame, and is back on the item from the next, when Rest holds it there.
+// One that eases back is drawn on its way in this frame, and is on the item from the next, when Rest holds it there.
+void GuiJelly::ComeBack() {
+  if (!freshStart_) {
+    Rest(center_, scale_);
+    return;
+  }
+  group_->SetTargetPosition(Vector2(center_) - group_->Size() / 2.f);
+}
+
 void GuiJelly::MakeFreshOne() {
-  if (freshStart_ == Vector2()) {
-    dropTime_ = Time::Now();
+  if (!freshStart_) {
+    Rest(center_, scale_);
     return;
   }
   JellyGroupController& fresh = Group();
   const Vector2 onItem = Vector2(center_) - fresh.Size() / 2.f;
   fresh.SetGuiZ(center_.z);
   fresh.Scale = scale_ * kRestingScale;
-  fresh.SetPositionImmediate(onItem + freshStart_);
+  fresh.SetPositionImmediate(onItem + *freshStart_);
   fresh.SetTargetPosition(onItem);
 }
 

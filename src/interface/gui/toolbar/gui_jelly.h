@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/math/math.h"
 #include "framework/values/compound_type.h"
@@ -14,9 +15,11 @@ class PanGesture;
 // one that is dropped there is replaced by a new one.
 class GuiJelly {
  public:
-  // The one that takes the place of a jelly dropped into the world starts this far from its place on the item and
-  // rises into it. Without, it swells up in its place.
-  explicit GuiJelly(Vector2 freshStart = {}) : freshStart_(freshStart) {}
+  // After a drag it is back on its item at once: the one that came back, or the new one that takes the place of a
+  // jelly dropped into the world.
+  GuiJelly() = default;
+  // After a drag it eases onto its item: from where it was let go, or, for the new one, from this far from its place.
+  explicit GuiJelly(Vector2 freshStart) : freshStart_(freshStart) {}
 
   CompoundType Type() const { return type_; }
   void SetType(CompoundType type);
@@ -36,14 +39,14 @@ class GuiJelly {
 
  private:
   void OnRelease(const Vector3& gamePosition);
+  void ComeBack();
   void MakeFreshOne();
 
-  Vector2 freshStart_;
+  std::optional<Vector2> freshStart_;
   CompoundType type_;
   std::shared_ptr<JellyGroupController> group_;
   Vector3 center_;
   float scale_ = 1;
-  float dropTime_ = -1;
   bool hidden_ = false;
   bool lifted_ = false;
 };

@@ -28,7 +28,8 @@ void JellyItem::Tick() {
   if (pan_->PullPressed()) Select();
   const float dragged = glm::distance(pan_->PullPanStartPositions(), pan_->PullPanPositions());
   if (pan_->PullIsPanning() && !jelly_.IsLifted() && dragged > kLiftDistance) jelly_.Lift(pan_);
-  jelly_.Rest(Object().Position() + kJellyOnItem);
+  // One let go over the toolbar eases back onto the item in this frame.
+  if (!pan_->PullReleased() && !pan_->PullCancel()) jelly_.Rest(Object().Position() + kJellyOnItem);
 }
 
 void JellyItem::Select() {
