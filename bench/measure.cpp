@@ -112,7 +112,6 @@ void BuildFloor() {
   SceneObject::Create("Camera").Add<Camera>().orthographicSize = 0.5f;
   auto material = Material::Card(std::make_shared<Texture>(Image(256, 256, {90, 160, 220, 255})));
   material->blend = Material::Blend::Off;
-  material->depthTest = false;
   SceneObject& quad = SceneObject::Create("Quad");
   quad.SetLocalPosition(kForward);
   quad.SetLocalScale({Screen::Aspect(), 1, 1});

@@ -26,7 +26,7 @@ GUICamera& BuildCamera() {
   auto& camera = object.Add<Camera>();
   camera.orthographicSize = kHalfWidth;
   camera.order = 1;
-  camera.clear = Camera::Clear::Depth;
+  camera.clear = Camera::Clear::Nothing;
   camera.layerMask = MaskOf(Layer::UI);
 
   auto& projection = object.Add<WidthProjectionCamera>();

@@ -60,7 +60,6 @@ std::vector<Skin> MakeSkins() {
     auto material = std::make_shared<Material>(Shader::Load("eye", cap.shading));
     material->queue = Material::kBlendedQueue;
     material->blend = Material::Blend::Premultiplied;
-    material->depthWrite = false;
     material->cullBack = true;
     skins.push_back({std::make_shared<Mesh>(MakeCapMesh(cap)), std::move(material)});
   }

@@ -17,8 +17,7 @@ template <class Renderer>
 void AddSky(const std::string& path, const char* shader) {
   const auto build = [shader](SceneObject& object) -> MeshRenderer& {
     auto material = std::make_shared<Material>(Shader::Load(shader));
-    material->queue = Material::kBlendedQueue - 1;  // After the solid ground, which spares it those pixels.
-    material->depthWrite = false;
+    material->queue = Material::kBackgroundQueue;
     material->SetFloat("_Zoom", OutdoorSky::kCloseZoom);
     return object.Add<Renderer>(MakeSkyMesh(), std::move(material));
   };

@@ -17,7 +17,7 @@ constexpr unsigned MaskOf(Layer layer) { return 1U << static_cast<int>(layer); }
 // An orthographic view along its object's +z. Every enabled camera renders once a frame, in rising `order`.
 class Camera final : public Component {
  public:
-  enum class Clear { Nothing, Depth, Color };  // Color clears the depth too.
+  enum class Clear { Nothing, Color };  // Nothing draws over what the cameras before it drew.
 
   // The game's own camera, as opposed to the interface's.
   static Camera* Main();

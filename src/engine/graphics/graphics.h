@@ -17,7 +17,7 @@ namespace Graphics {
 
 // Adds to this frame's list, which every camera that renders later in the frame sees. The mesh and the material are
 // borrowed until the frame has been drawn. Small meshes in a row with one material become one draw call, and reach
-// the shader in world space. A blended draw is sorted by `sortDepth`, or else by the z of its centre.
+// the shader in world space. A draw is sorted by `sortDepth`, or else by the z of its centre.
 void Draw(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer = Layer::Default,
           std::optional<float> sortDepth = {});
 

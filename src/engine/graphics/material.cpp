@@ -23,7 +23,6 @@ std::shared_ptr<Material> Material::Card(std::shared_ptr<const Texture> texture,
   auto material = std::make_shared<Material>(Shader::Load("card"));
   material->queue = kBlendedQueue;
   material->blend = Blend::Premultiplied;
-  material->depthWrite = false;
   material->SetMainTexture(std::move(texture));
   material->SetColor(color);
   return material;

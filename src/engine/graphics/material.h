@@ -14,8 +14,9 @@ class Texture;
 // A shader, values for its properties, and how its pixels meet what is already drawn. Copy it to vary it.
 class Material {
  public:
-  // Queues are drawn in rising order. Below kBlendedQueue draws keep the order they came in; from there on they go
-  // from far to near, and keep that order only at equal depth.
+  // Nothing is tested for depth: draws are painted from far to near, and what is nearer covers what is farther.
+  // Below kOpaqueQueue, the background goes before all, in the order it came in. At equal depth a lower queue goes
+  // first, and then what came first, so that the later wins.
   static constexpr int kBackgroundQueue = 1000;
   static constexpr int kOpaqueQueue = 2000;
   static constexpr int kBlendedQueue = 3000;
@@ -49,8 +50,6 @@ class Material {
   const Shader* shader;
   int queue = kOpaqueQueue;
   Blend blend = Blend::Off;
-  bool depthTest = true;  // Equal depth passes.
-  bool depthWrite = true;
   bool cullBack = false;  // A mirroring transform does not turn a front into a back.
 
  private:

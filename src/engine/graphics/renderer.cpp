@@ -53,9 +53,7 @@ void SendVector(GLint location, GLenum type, const Vector4& value) {
 Renderer::Renderer() : white_(Image(1, 1, ToColor32(kWhite))), flat_(Material::Card()) {
   currentRenderer = this;
   screenViewport_ = {0, 0, Screen::Width(), Screen::Height()};
-  flat_->depthTest = false;
   glDisable(GL_DITHER);
-  glDepthFunc(GL_LEQUAL);
 }
 
 Renderer::~Renderer() { currentRenderer = nullptr; }
@@ -119,11 +117,10 @@ void Renderer::BindTarget() const {
 }
 
 void Renderer::ClearTarget() const {
-  if (view_.clear == Camera::Clear::Nothing || !(rasterise_ || view_.target)) return;
+  if (view_.clear != Camera::Clear::Color || !(rasterise_ || view_.target)) return;
   const Color& color = view_.clearColor;
-  glDepthMask(GL_TRUE);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_DEPTH_BUFFER_BIT | (view_.clear == Camera::Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::DrawView(void (*addSceneDraws)()) {
@@ -154,7 +151,8 @@ void Renderer::CullAndSort() {
     if (!Sees(draw.layer) || !draw.area.Overlaps(view_.area) || std::isnan(draw.depth)) continue;
     if (keep_ && !keep_(*draw.material, draw.layer)) continue;
     const int queue = draw.material->queue;
-    order_.push_back({queue, queue >= Material::kBlendedQueue ? -draw.depth : 0, i});
+    const bool background = queue < Material::kOpaqueQueue;
+    order_.push_back({!background, background ? 0 : -draw.depth, queue, i});
   }
   std::sort(order_.begin(), order_.end());
 }
@@ -201,8 +199,6 @@ void Renderer::UseMaterial(const Material& material, const Matrix4& model, float
   Switch(GL_BLEND, material.blend != Material::Blend::Off);
   const bool additive = material.blend == Material::Blend::Additive;
   glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  Switch(GL_DEPTH_TEST, material.depthTest);
-  glDepthMask(material.depthWrite);
   Switch(GL_CULL_FACE, material.cullBack);
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }

@@ -79,8 +79,9 @@ class Renderer {
   };
 
   struct SortKey {
-    int queue;
+    bool inFront;  // Of the background.
     float nearness;
+    int queue;
     uint32_t index;
 
     auto operator<=>(const SortKey&) const = default;

@@ -169,13 +169,9 @@ void Texture::CopyFrom(const Texture& source, glm::ivec2 sourceCorner, glm::ivec
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, sourceCorner.x, sourceCorner.y, size.x, size.y);
 }
 
-RenderTarget::RenderTarget(int width, int height)
-    : Texture(width, height), depth_(GlObject::Kind::Renderbuffer), framebuffer_(GlObject::Kind::Framebuffer) {
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+RenderTarget::RenderTarget(int width, int height) : Texture(width, height), framebuffer_(GlObject::Kind::Framebuffer) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(), 0);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
   constexpr GLfloat kNothing[4] = {};
   glClearBufferfv(GL_COLOR, 0, kNothing);
 }

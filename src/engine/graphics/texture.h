@@ -70,7 +70,7 @@ class Texture {
   std::array<GlObject, kLevels> levels_;
 };
 
-// A texture, with a depth buffer, that a camera can draw into.
+// A texture that a camera can draw into. It has no depth buffer: nothing tests depth.
 class RenderTarget final : public Texture {
  public:
   RenderTarget(int width, int height);
@@ -78,7 +78,6 @@ class RenderTarget final : public Texture {
  private:
   friend class Renderer;
 
-  GlObject depth_;
   GlObject framebuffer_;
 };
 

@@ -23,7 +23,7 @@ DeviceLayer& DeviceLayer::Create() {
   Camera& camera = *(layer.camera_ = &object.AddChild("Camera", -kForward).Add<Camera>());
   camera.orthographicSize = DeviceScreen::View().height / 2;
   camera.order = kAfterTheGame;
-  camera.clear = Camera::Clear::Depth;
+  camera.clear = Camera::Clear::Nothing;
   camera.layerMask = MaskOf(Layer::Device);
 
   layer.speaker_ = &object.Add<AudioSource>();

@@ -43,7 +43,6 @@ std::shared_ptr<Material> MakeMaterial(JellyRenderType type, std::string_view va
   if (blended) {
     material->queue = Material::kBlendedQueue;
     material->blend = Material::Blend::Premultiplied;
-    material->depthWrite = false;
   }
   return material;
 }
