@@ -29,7 +29,8 @@ Part PartOf(const Material& material, Layer layer) {
   if (layer != Layer::Default) return Part::Interface;
   if (material.shader == &Shader::Load("sky", "OPEN_AIR") || material.shader == &Shader::Load("wallpaper"))
     return Part::Sky;
-  if (material.shader == &Shader::Load("sky") || material.shader == &Shader::Load("sky", "DEEP_EARTH"))
+  if (material.shader == &Shader::Load("sky") || material.shader == &Shader::Load("sky", "DEEP_EARTH") ||
+      material.shader == &Shader::Load("sky", "HILL_FLATS"))
     return Part::Hills;
   const std::string& shader = material.shader->Name();
   const Texture* atlas = material.MainTexture().get();

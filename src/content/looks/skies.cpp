@@ -7,7 +7,7 @@ namespace {
 
 // A unit square in strips, so that the shaders can work out their gradients once a vertex.
 std::shared_ptr<const Mesh> MakeSkyMesh() {
-  constexpr int kStrips = 16;
+  constexpr int kStrips = OutdoorSky::kStrips;
   auto mesh = std::make_shared<Mesh>();
   for (int i = 0; i < kStrips; ++i) mesh->AddQuad({-0.5f, static_cast<float>(i) / kStrips - 0.5f, 1, 1.f / kStrips});
   return mesh;

@@ -28,6 +28,43 @@ class SquareDice {
   uint32_t state_;
 };
 
+// The band of the hills in columns, each in pieces that meet at the heights that its shader works out: those around
+// the crests, or else those in between, whose red byte says what shows there: 0 the near hills, 1 the far ones, 2 air.
+// Where air or earth may show, a piece has a row of vertices on each line between the strips of the sky's quad, so
+// that they change exactly as in the quad. Narrower columns hug the crests more closely, but cost vertices, which are
+// dear on a software renderer. The mesh is too large to be merged with others, so its shader sees the quad's heights.
+std::shared_ptr<const Mesh> MakeHillColumns(bool crests) {
+  constexpr int kColumns = 16;
+  constexpr float kStrip = 1.f / OutdoorSky::kStrips;
+  std::vector<Vertex> vertices;
+  std::vector<Mesh::Index> triangles;
+  const auto addPiece = [&](float left, float right, int foot, int piece, int strips) {
+    const auto first = static_cast<Mesh::Index>(vertices.size());
+    for (int line = 0; line <= strips; ++line) {
+      const float height = static_cast<float>(line) / static_cast<float>(strips) - 0.5f;
+      for (const float x : {left, right}) {
+        vertices.push_back({.position = {x, height, 0},
+                            .uv = {(left + right) / 2 - x, static_cast<float>(foot)},
+                            .uv2 = {height - kStrip, height + kStrip},
+                            .color = {static_cast<uint8_t>(piece), 0, 0, 255}});
+      }
+    }
+    for (int strip = 0; strip < strips; ++strip) {
+      const auto corner = static_cast<Mesh::Index>(first + 2 * strip);
+      for (const Mesh::Index index : {0, 2, 3, 0, 3, 1}) triangles.push_back(corner + index);
+    }
+  };
+  for (int column = 0; column < kColumns; ++column) {
+    const float left = static_cast<float>(column) / kColumns - 0.5f;
+    const float right = static_cast<float>(column + 1) / kColumns - 0.5f;
+    for (int piece = 0; piece < 3; ++piece) {
+      const bool oneColour = !crests && piece < 2;
+      addPiece(left, right, 2 * piece + (crests ? 0 : 1), piece, oneColour ? 1 : OutdoorSky::kStrips);
+    }
+  }
+  return std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
+}
+
 // The same material, but for the part of the sky that its shader paints with `part` defined.
 Material SkyPart(const Material& whole, std::string_view part) {
   Material material = whole;
@@ -41,7 +78,10 @@ OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Materia
     : MeshRenderer(std::move(mesh), material),
       sceneryMaterial_(Models::SharedMaterial(kScenery)),
       openAir_(SkyPart(*material, "OPEN_AIR")),
-      deepEarth_(SkyPart(*material, "DEEP_EARTH")) {
+      deepEarth_(SkyPart(*material, "DEEP_EARTH")),
+      hillFlats_(SkyPart(*material, "HILL_FLATS")),
+      crests_(MakeHillColumns(true)),
+      flats_(MakeHillColumns(false)) {
   const TextTable table = TextTable::Load("tables/sky.txt");
   for (const TextTable::Entry& entry : table.Entries()) {
     Field field{.spacing = entry["spacing"].ToVector2(),
@@ -56,13 +96,16 @@ OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Materia
 }
 
 void OutdoorSky::OnSubmit() {
-  MeshRenderer::OnSubmit();
   if (GetMesh() && SharedMaterial()) {
-    for (Material* part : {&openAir_, &deepEarth_}) {
-      // Where the parts meet depends on the zoom, which the camera sets on the quad's own material.
+    const Matrix4& transform = Object().LocalToWorld();
+    // Where the parts meet depends on the zoom, which the camera sets on the quad's own material.
+    for (Material* part : {&openAir_, &deepEarth_, &hillFlats_})
       part->SetFloat("_Zoom", SharedMaterial()->GetFloat("_Zoom"));
-      Graphics::Draw(*GetMesh(), Object().LocalToWorld(), *part, Object().GetLayer());
-    }
+    // The background keeps this order: the crests go over the seams of the flat pieces.
+    Graphics::Draw(*flats_, transform, hillFlats_, Object().GetLayer());
+    Graphics::Draw(*crests_, transform, *SharedMaterial(), Object().GetLayer());
+    for (const Material* part : {&openAir_, &deepEarth_})
+      Graphics::Draw(*GetMesh(), transform, *part, Object().GetLayer());
   }
   if (const Camera* camera = Camera::Main()) {
     for (const Field& field : fields_) Strew(field, camera->View());

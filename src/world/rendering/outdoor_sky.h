@@ -11,6 +11,8 @@ class OutdoorSky final : public MeshRenderer {
  public:
   // "_Zoom" at the close zoom, where the backdrop has the size it was drawn at.
   static constexpr float kCloseZoom = 1.5f;
+  // The quad's mesh is a unit square in this many strips, from the bottom up.
+  static constexpr int kStrips = 16;
 
   OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
 
@@ -32,7 +34,10 @@ class OutdoorSky final : public MeshRenderer {
   std::vector<Field> fields_;
   std::shared_ptr<const Material> sceneryMaterial_;
   Material openAir_;    // What lies above every crest,
-  Material deepEarth_;  // and below the earth's; the quad's own material paints the hills between.
+  Material deepEarth_;  // and below the earth's; the quad's own material paints the crests between,
+  Material hillFlats_;  // and this the rest of the band of the hills.
+  std::shared_ptr<const Mesh> crests_;
+  std::shared_ptr<const Mesh> flats_;
 };
 
 }  // namespace kelmo
