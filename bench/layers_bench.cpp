@@ -30,7 +30,8 @@ Part PartOf(const Material& material, Layer layer) {
   if (material.shader == &Shader::Load("sky", "OPEN_AIR") || material.shader == &Shader::Load("wallpaper"))
     return Part::Sky;
   if (material.shader == &Shader::Load("sky") || material.shader == &Shader::Load("sky", "DEEP_EARTH") ||
-      material.shader == &Shader::Load("sky", "HILL_FLATS"))
+      material.shader == &Shader::Load("sky", "HILL_FLATS") || material.shader == &Shader::Load("sky", "NEAR_CREST") ||
+      material.shader == &Shader::Load("sky", "FAR_CREST"))
     return Part::Hills;
   const std::string& shader = material.shader->Name();
   const Texture* atlas = material.MainTexture().get();

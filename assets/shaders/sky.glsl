@@ -1,8 +1,8 @@
 // The outdoor backdrop: air that deepens into space, two ranges of hills, and the earth below. It is drawn in parts,
 // each squeezing its mesh to its own heights: with OPEN_AIR the quad above every crest, with DEEP_EARTH the quad below
 // the earth's, and between them the band of the hills, cut into columns. With HILL_FLATS the pieces of a column where
-// no crest can fall are filled with the one colour that shows there; with no part named, the pieces around the crests
-// pay for the waves.
+// no crest can fall are filled with the one colour that shows there; the pieces around the crests pay for the waves:
+// with FAR_CREST those of the far hills alone, with NEAR_CREST those of both hills, and with no part named all three.
 #include "backdrop.glsl"
 
 // How far the far hills, the near hills and the earth's edge rise and fall about their middle lines: the long waves
@@ -90,8 +90,9 @@ vec2 PieceEnds(vec4 world, vec2 hills) {
   int foot = int(uv.y);
   vec2 ends = vec2(heights[foot], heights[foot + 1]);
 #ifndef HILL_FLATS
-  // The pieces with crests are drawn over the flat ones, a pixel taller, so that no seam can open between them.
-  ends += vec2(-1.0, 1.0) / _PixelsPerUnit;
+  // The pieces with crests are drawn over the flat ones, a little taller, so that no seam can open between them: too
+  // little to reach the smoothed edge of a crest that the piece leaves out.
+  ends += vec2(-0.25, 0.25) / _PixelsPerUnit;
 #endif
   return clamp(ends, hills.x, hills.y);
 }
@@ -145,6 +146,12 @@ void main() {
   pixel = vec4(vEarth, 1.0);
 #elif defined(HILL_FLATS)
   pixel = vec4(vShown, 1.0);
+#elif defined(FAR_CREST)
+  float below = clamp((Crest(vAcross).x - vHeight.x) * _PixelsPerUnit + 0.5, 0.0, 1.0);
+  pixel = vec4(mix(vAir, FarHills(), below), 1.0);
+#elif defined(NEAR_CREST)
+  vec2 below = clamp((Crest(vAcross).xy - vHeight.xy) * _PixelsPerUnit + 0.5, 0.0, 1.0);
+  pixel = vec4(mix(mix(vAir, FarHills(), below.x), NearHills(), below.y), 1.0);
 #else
   vec3 below = clamp((Crest(vAcross) - vHeight) * _PixelsPerUnit + 0.5, 0.0, 1.0);
   vec3 shown = mix(mix(mix(vAir, FarHills(), below.x), NearHills(), below.y), vEarth, below.z);

@@ -33,7 +33,7 @@ class SquareDice {
 // Where air or earth may show, a piece has a row of vertices on each line between the strips of the sky's quad, so
 // that they change exactly as in the quad. Narrower columns hug the crests more closely, but cost vertices, which are
 // dear on a software renderer. The mesh is too large to be merged with others, so its shader sees the quad's heights.
-std::shared_ptr<const Mesh> MakeHillColumns(bool crests) {
+std::shared_ptr<const Mesh> MakeHillColumns(bool crests, int firstPiece, int lastPiece) {
   constexpr int kColumns = 16;
   constexpr float kStrip = 1.f / OutdoorSky::kStrips;
   std::vector<Vertex> vertices;
@@ -57,7 +57,7 @@ std::shared_ptr<const Mesh> MakeHillColumns(bool crests) {
   for (int column = 0; column < kColumns; ++column) {
     const float left = static_cast<float>(column) / kColumns - 0.5f;
     const float right = static_cast<float>(column + 1) / kColumns - 0.5f;
-    for (int piece = 0; piece < 3; ++piece) {
+    for (int piece = firstPiece; piece <= lastPiece; ++piece) {
       const bool oneColour = !crests && piece < 2;
       addPiece(left, right, 2 * piece + (crests ? 0 : 1), piece, oneColour ? 1 : OutdoorSky::kStrips);
     }
@@ -80,8 +80,10 @@ OutdoorSky::OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Materia
       openAir_(SkyPart(*material, "OPEN_AIR")),
       deepEarth_(SkyPart(*material, "DEEP_EARTH")),
       hillFlats_(SkyPart(*material, "HILL_FLATS")),
-      crests_(MakeHillColumns(true)),
-      flats_(MakeHillColumns(false)) {
+      nearCrests_(SkyPart(*material, "NEAR_CREST")),
+      farCrests_(SkyPart(*material, "FAR_CREST")),
+      flats_(MakeHillColumns(false, 0, 2)),
+      crests_{MakeHillColumns(true, 0, 0), MakeHillColumns(true, 1, 1), MakeHillColumns(true, 2, 2)} {
   const TextTable table = TextTable::Load("tables/sky.txt");
   for (const TextTable::Entry& entry : table.Entries()) {
     Field field{.spacing = entry["spacing"].ToVector2(),
@@ -99,11 +101,13 @@ void OutdoorSky::OnSubmit() {
   if (GetMesh() && SharedMaterial()) {
     const Matrix4& transform = Object().LocalToWorld();
     // Where the parts meet depends on the zoom, which the camera sets on the quad's own material.
-    for (Material* part : {&openAir_, &deepEarth_, &hillFlats_})
-      part->SetFloat("_Zoom", SharedMaterial()->GetFloat("_Zoom"));
+    const float zoom = SharedMaterial()->GetFloat("_Zoom");
+    for (Material* part : {&openAir_, &deepEarth_, &hillFlats_, &nearCrests_, &farCrests_})
+      part->SetFloat("_Zoom", zoom);
     // The background keeps this order: the crests go over the seams of the flat pieces.
     Graphics::Draw(*flats_, transform, hillFlats_, Object().GetLayer());
-    Graphics::Draw(*crests_, transform, *SharedMaterial(), Object().GetLayer());
+    const std::array<const Material*, 3> crests{SharedMaterial().get(), &nearCrests_, &farCrests_};
+    for (size_t i = 0; i < crests.size(); ++i) Graphics::Draw(*crests_[i], transform, *crests[i], Object().GetLayer());
     for (const Material* part : {&openAir_, &deepEarth_})
       Graphics::Draw(*GetMesh(), transform, *part, Object().GetLayer());
   }

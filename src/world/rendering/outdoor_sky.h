@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/mesh_renderer.h"
 
 namespace kelmo {
@@ -33,11 +35,13 @@ class OutdoorSky final : public MeshRenderer {
 
   std::vector<Field> fields_;
   std::shared_ptr<const Material> sceneryMaterial_;
-  Material openAir_;    // What lies above every crest,
-  Material deepEarth_;  // and below the earth's; the quad's own material paints the crests between,
-  Material hillFlats_;  // and this the rest of the band of the hills.
-  std::shared_ptr<const Mesh> crests_;
+  Material openAir_;     // What lies above every crest,
+  Material deepEarth_;   // and below the earth's; the quad's own material paints the crests of the earth,
+  Material hillFlats_;   // this the rest of the band of the hills,
+  Material nearCrests_;  // and these the crests of the near and of the far hills.
+  Material farCrests_;
   std::shared_ptr<const Mesh> flats_;
+  std::array<std::shared_ptr<const Mesh>, 3> crests_;  // The earth's, the near hills', the far hills'.
 };
 
 }  // namespace kelmo
