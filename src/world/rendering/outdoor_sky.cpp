@@ -34,7 +34,7 @@ class SquareDice {
 // that they change exactly as in the quad. Narrower columns hug the crests more closely, but cost vertices, which are
 // dear on a software renderer. The mesh is too large to be merged with others, so its shader sees the quad's heights.
 std::shared_ptr<const Mesh> MakeHillColumns(bool crests, int firstPiece, int lastPiece) {
-  constexpr int kColumns = 16;
+  constexpr int kColumns = OutdoorSky::kColumns;
   constexpr float kStrip = 1.f / OutdoorSky::kStrips;
   std::vector<Vertex> vertices;
   std::vector<Mesh::Index> triangles;

@@ -15,6 +15,8 @@ class OutdoorSky final : public MeshRenderer {
   static constexpr float kCloseZoom = 1.5f;
   // The quad's mesh is a unit square in this many strips, from the bottom up.
   static constexpr int kStrips = 16;
+  // The band of the hills is painted in this many columns across the view.
+  static constexpr int kColumns = 16;
 
   OutdoorSky(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
 
