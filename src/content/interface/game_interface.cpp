@@ -54,7 +54,7 @@ void BuildHomeButton(SceneObject& screen, GUIManager& gui) {
   auto& home = AddButton<GameHomeButton>(screen, gui, "HomeButton", -kButtonX, 0);
   home.Icon = &BuildRoundButton(home.Object(), {"Home"});
   home.HomeMesh = home.Icon->GetMesh();
-  home.BackMesh = Models::CardMesh("interface/icons", "Back");
+  home.BackMesh = Models::CardFront("interface/icons", "Back");
   AddBackIcon(home.Object(), {"Close"});
   gui.HomeButton = &home;
 }

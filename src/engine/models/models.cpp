@@ -26,6 +26,16 @@ class CardRenderer final : public MeshRenderer {
   }
 };
 
+// The first triangles of a card are those of its front.
+std::shared_ptr<const Mesh> FrontOf(const Mesh& card) {
+  constexpr size_t kOneSide = 6;
+  const auto front = card.Triangles().first(std::min(kOneSide, card.Triangles().size()));
+  auto mesh = std::make_shared<Mesh>(std::vector(card.Vertices().begin(), card.Vertices().end()),
+                                     std::vector(front.begin(), front.end()));
+  mesh->SetLocalBounds(card.LocalBounds());
+  return mesh;
+}
+
 std::shared_ptr<const Mesh> ReadCard(const TextTable::Entry& entry) {
   const auto corner = [&](std::string_view key, size_t right, size_t top) {
     return Vector2(entry[key].Float(2 * right), entry[key].Float(2 * top + 1));
@@ -55,6 +65,7 @@ class BakedModel {
     bool hidden;
     float depth;
     std::shared_ptr<const Mesh> card;
+    std::shared_ptr<const Mesh> front;
   };
 
   static BakedModel& Load(std::string_view name) {
@@ -68,9 +79,11 @@ class BakedModel {
     detail_ = table[""]["detail"].Float();
     facesAway_ = table[""]["facesAway"].Bool();
     for (const TextTable::Entry& entry : table.Entries().subspan(1)) {
+      auto card = entry.Find("quad") ? ReadCard(entry) : nullptr;
+      auto front = card ? FrontOf(*card) : nullptr;
       parts_.push_back({entry.Name(), entry["parent"].Int(), entry["position"].ToVector3(),
                         Euler(entry["turn"].ToVector3()), entry.Bool("hidden"), entry.Float("depth", 0),
-                        entry.Find("quad") ? ReadCard(entry) : nullptr});
+                        std::move(card), std::move(front)});
     }
   }
 
@@ -145,6 +158,11 @@ std::shared_ptr<const Mesh> Models::CardMesh(std::string_view model, std::string
   const auto& mesh = BakedModel::Load(model).Find(card).card;
   if (!mesh) throw AssetError(fmt::format("art/{}.svg draws nothing in \"{}\".", model, card));
   return mesh;
+}
+
+std::shared_ptr<const Mesh> Models::CardFront(std::string_view model, std::string_view card) {
+  CardMesh(model, card);  // Says if it draws nothing.
+  return BakedModel::Load(model).Find(card).front;
 }
 
 std::shared_ptr<Material> Models::SharedMaterial(std::string_view model) {

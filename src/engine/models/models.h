@@ -34,6 +34,9 @@ SceneObject& BuildPart(std::string_view model, std::string_view part, SceneObjec
 // One card about its pivot. Its first four vertices are bottom left, bottom right, top left and top right as drawn.
 std::shared_ptr<const Mesh> CardMesh(std::string_view model, std::string_view card);
 
+// The same card, with its front alone: for an icon on a plate, which hides it whenever it is seen from behind.
+std::shared_ptr<const Mesh> CardFront(std::string_view model, std::string_view card);
+
 // What all of a model's cards are drawn with: copy it before changing it. The atlas is freed with its last user.
 std::shared_ptr<Material> SharedMaterial(std::string_view model);
 
