@@ -52,10 +52,11 @@ Camera& AddWorldCamera(SceneObject& object) {
   return camera;
 }
 
-void BuildGameCamera() {
+Camera& BuildGameCamera() {
   SceneObject& object = SceneObject::Create("GameCamera");
   object.SetPosition({0, 0, kCameraZ});
-  AddWorldCamera(object).MakeMain();
+  Camera& view = AddWorldCamera(object);
+  view.MakeMain();
   object.Add<WidthProjectionCamera>();
 
   auto& gameCamera = object.Add<GameCamera>();
@@ -63,6 +64,7 @@ void BuildGameCamera() {
   gameCamera.StartFollowAnimationCurve = {{0, 0, Curve::Ease::Linear}, {0.2f, 0.42f}, {0.5f, 0.82f}, {1, 1}};
   gameCamera.ScreenshotCamera = &AddWorldCamera(object.AddChild("ScreenshotCamera"));
   gameCamera.ScreenshotCamera->SetEnabled(false);
+  return view;
 }
 
 // A frame of the loading figure may spend this long decoding the pictures of the world to come.
@@ -90,6 +92,25 @@ class PreloadedTextures final : public Component {
   int frames_ = 0;
 };
 
+// Until the root has opened the world at the end of the scene's first frame, the fade covers the screen with the
+// loading colour: whatever a camera drew below it would be lost, and the interface alone would fill half a frame.
+class DrawsNothingUntilSetUp final : public Component {
+ public:
+  explicit DrawsNothingUntilSetUp(const Jellies& root) : root_(&root) {}
+
+ private:
+  void OnWake() override { layers_ = std::exchange(Object().Get<Camera>()->layerMask, 0); }
+
+  void OnUpdate() override {
+    if (!root_ || !root_->IsGameSetup()) return;
+    Object().Get<Camera>()->layerMask = layers_;
+    Remove();
+  }
+
+  Handle<const Jellies> root_;
+  unsigned layers_ = 0;
+};
+
 }  // namespace
 
 bool PrepareGameScene() { return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame); }
@@ -99,11 +120,13 @@ void BuildGameScene() {
   Texture::ForgetUsedBy("Game");
   Jellies& root = BuildRoot();
   root.Object().Add<PreloadedTextures>(std::exchange(Preloaded(), {}));
-  BuildGameCamera();
+  Camera& world = BuildGameCamera();
   BuildInterface(root);
   root.tutorialManager = std::make_unique<TutorialManager>();
   root.tutorialManager->JellyDrags = LoadTutorialDrags(root.guiManager->Toolbar->Object());
   BuildQATools(*root.guiManager);
+  for (Camera* camera : {&world, &root.guiManager->Camera()})
+    camera->Object().Add<DrawsNothingUntilSetUp>(root);
 }
 
 }  // namespace kelmo
