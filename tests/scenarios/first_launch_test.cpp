@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+
 #include "characters/character/jcharacter_controller.h"
+#include "engine/io/files.h"
 #include "interface/tutorial/tutorial_manager.h"
 #include "support/menu_play.h"
 #include "world/jellies.h"
@@ -98,6 +102,20 @@ TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
   EXPECT_EQ(Step(), TutorialState::None);
   EXPECT_EQ(SavedWorlds(), 2U);
   EXPECT_THAT(State().log, IsEmpty());
+}
+
+// So that the very first opening, with nothing in the cache yet, decodes its pictures while the loading figure plays.
+// When the game comes to use other pictures, copy the list that the cache now holds over the shipped one.
+TEST_F(FirstLaunch, TheGameShipsTheListOfPicturesThatItsFirstOpeningUses) {
+  EnterFirstWorld();
+  Do("wait 3");
+  const auto lines = [](const std::filesystem::path& file) {
+    std::set<std::string> read;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) read.insert(line);
+    return read;
+  };
+  EXPECT_EQ(lines(Data() / "cache/preload/Game.txt"), lines(Assets::Root() / "tables/preload/Game.txt"));
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ void BuildGameScene() {
   root.tutorialManager = std::make_unique<TutorialManager>();
   root.tutorialManager->JellyDrags = LoadTutorialDrags(root.guiManager->Toolbar->Object());
   BuildQATools(*root.guiManager);
-  for (Camera* camera : {&world, &root.guiManager->Camera()})
-    camera->Object().Add<DrawsNothingUntilSetUp>(root);
+  for (Camera* camera : {&world, &root.guiManager->Camera()}) camera->Object().Add<DrawsNothingUntilSetUp>(root);
 }
 
 }  // namespace kelmo
