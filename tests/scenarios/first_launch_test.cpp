@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/character/jcharacter_controller.h"
+#include "engine/graphics/graphics.h"
 #include "engine/io/files.h"
 #include "interface/tutorial/tutorial_manager.h"
 #include "support/menu_play.h"
@@ -104,9 +105,10 @@ TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
   EXPECT_THAT(State().log, IsEmpty());
 }
 
-// So that the very first opening, with nothing in the cache yet, decodes its pictures while the loading figure plays.
-// When the game comes to use other pictures, copy the list that the cache now holds over the shipped one.
-TEST_F(FirstLaunch, TheGameShipsTheListOfPicturesThatItsFirstOpeningUses) {
+// So that the very first opening, with nothing in the cache yet, decodes its pictures and has the graphics build its
+// ways of drawing while the loading figure plays. When the game comes to use other pictures, copy the list that the
+// cache now holds over the shipped one; for other ways of drawing, the lines that this prints.
+TEST_F(FirstLaunch, TheGameShipsWhatItsFirstOpeningUses) {
   EnterFirstWorld();
   Do("wait 3");
   const auto lines = [](const std::filesystem::path& file) {
@@ -116,6 +118,9 @@ TEST_F(FirstLaunch, TheGameShipsTheListOfPicturesThatItsFirstOpeningUses) {
     return read;
   };
   EXPECT_EQ(lines(Data() / "cache/preload/Game.txt"), lines(Assets::Root() / "tables/preload/Game.txt"));
+  const std::vector<std::string> ways = Graphics::WaysOfDrawing("Game");
+  EXPECT_EQ(std::set(ways.begin(), ways.end()), lines(Assets::Root() / "tables/preload/Game_draws.txt"))
+      << fmt::format("{}", fmt::join(ways, "\n"));
 }
 
 }  // namespace

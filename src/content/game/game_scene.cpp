@@ -1,5 +1,7 @@
 #include "content/game/game_scene.h"
 
+#include <sstream>
+
 #include "characters/objects/jobject_hub.h"
 #include "content/diagnostics/qa_tools.h"
 #include "content/game/tutorial_drags.h"
@@ -8,7 +10,9 @@
 #include "content/looks/looks.h"
 #include "content/objects/object_blueprints.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
+#include "engine/io/files.h"
 #include "framework/pools/object_pool.h"
 #include "growth/online/connection_manager.h"
 #include "interface/gui/gui_manager.h"
@@ -67,6 +71,8 @@ Camera& BuildGameCamera() {
   return view;
 }
 
+constexpr std::string_view kWaysOfDrawingAWorld = "tables/preload/Game_draws.txt";
+
 // A frame of the loading figure may spend this long decoding the pictures of the world to come.
 constexpr double kPreloadMillisecondsPerFrame = 10;
 
@@ -111,9 +117,24 @@ class DrawsNothingUntilSetUp final : public Component {
   unsigned layers_ = 0;
 };
 
+// The ways of drawing that the first view of a world takes, which the graphics build while the loading figure plays.
+const std::vector<std::string>& WaysOfDrawingAWorld() {
+  static const std::vector<std::string> ways = [] {
+    std::vector<std::string> lines;
+    std::istringstream text(Assets::ReadText(kWaysOfDrawingAWorld));
+    for (std::string line; std::getline(text, line);)
+      if (!line.empty()) lines.push_back(line);
+    return lines;
+  }();
+  return ways;
+}
+
 }  // namespace
 
-bool PrepareGameScene() { return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame); }
+bool PrepareGameScene() {
+  return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame) &&
+         Graphics::PrepareDraws(WaysOfDrawingAWorld());
+}
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.
 void BuildGameScene() {

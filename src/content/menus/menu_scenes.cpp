@@ -49,9 +49,8 @@ void PlayLoadingClip(SceneObject& figure, LoadingAnimation& animation) {
 // open and nothing moves yet, and not in the first frame of play, which the child is watching.
 void PrepareThumbnailCopies() {
   static bool prepared = false;
-  if (prepared) return;
-  const RenderTarget thumbnail(ScreenshotManager::kSize, ScreenshotManager::kSize);
-  prepared = Graphics::CopyView(Rect::MinMax({0.25f, 0}, {0.75f, 1}), thumbnail);
+  if (std::exchange(prepared, true)) return;
+  Graphics::PrepareCopyView(RenderTarget(ScreenshotManager::kSize, ScreenshotManager::kSize));
 }
 
 }  // namespace
