@@ -107,10 +107,16 @@ void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
   BindTarget();
   // The clear goes over whatever they drew.
   if (!waysToPrepare_.empty()) DrawPreparedWays();
+  begun_ = true;
   ClearTarget();
 }
 
 void Renderer::EndFrame() {
+  // A frame in which no camera rendered cannot prepare them either, and must not hold up the scene that waits.
+  if (!std::exchange(begun_, false)) {
+    preparedWays_.insert(preparedWays_.end(), waysToPrepare_.begin(), waysToPrepare_.end());
+    waysToPrepare_.clear();
+  }
   draws_.clear();
   debugLines_.Clear();
   lastDrawCalls_ = drawCalls_;

@@ -155,6 +155,7 @@ class Renderer {
   std::vector<Way> waysToPrepare_;
   std::map<uint32_t, std::shared_ptr<Texture>> standIns_;
   bool preparing_ = false;
+  bool begun_ = false;
 };
 
 }  // namespace kelmo
