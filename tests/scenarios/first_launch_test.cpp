@@ -105,6 +105,15 @@ TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
   EXPECT_THAT(State().log, IsEmpty());
 }
 
+// Until the world is open, the loading colour covers the whole screen: nothing is drawn beneath it.
+TEST_F(FirstLaunch, TheGamesFirstFrameDrawsOnlyTheLoadingColour) {
+  OpenStartScreen();
+  Do("tap @PlayButton; until Game");
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+  Do("frames 1");
+  EXPECT_GT(Graphics::DrawCallCount(), 10);
+}
+
 // So that the very first opening, with nothing in the cache yet, decodes its pictures and has the graphics build its
 // ways of drawing while the loading figure plays. When the game comes to use other pictures, copy the list that the
 // cache now holds over the shipped one; for other ways of drawing, the lines that this prints.
