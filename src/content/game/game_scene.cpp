@@ -1,5 +1,7 @@
 #include "content/game/game_scene.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "characters/objects/jobject_hub.h"
@@ -132,8 +134,12 @@ const std::vector<std::string>& WaysOfDrawingAWorld() {
 }  // namespace
 
 bool PrepareGameScene() {
-  return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame) &&
-         Graphics::PrepareDraws(WaysOfDrawingAWorld());
+  if (!Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame)) return false;
+  try {
+    return Graphics::PrepareDraws(WaysOfDrawingAWorld());
+  } catch (const AssetError& error) {
+    throw AssetError(fmt::format("{}: {}", kWaysOfDrawingAWorld, error.what()));
+  }
 }
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.

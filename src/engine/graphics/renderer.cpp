@@ -279,7 +279,7 @@ bool Renderer::PrepareDraws(const std::vector<std::string>& ways) {
     std::string name;
     std::string defines;
     Way way{};
-    if (!(words >> name >> defines >> way.bits)) throw AssetError(fmt::format("Not a way of drawing: {}", line));
+    if (!(words >> name >> defines >> way.bits)) throw AssetError(fmt::format("\"{}\" is not a way of drawing.", line));
     std::ranges::replace(defines, ',', ' ');
     way.shader = &Shader::Load(name, defines == "-" ? "" : defines);
     const auto known = [&way](const std::vector<Way>& list) { return std::ranges::find(list, way) != list.end(); };
