@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+
 #include "characters/character/jcharacter_controller.h"
+#include "engine/graphics/graphics.h"
+#include "engine/io/files.h"
 #include "interface/tutorial/tutorial_manager.h"
 #include "support/menu_play.h"
 #include "world/jellies.h"
@@ -98,6 +103,33 @@ TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
   EXPECT_EQ(Step(), TutorialState::None);
   EXPECT_EQ(SavedWorlds(), 2U);
   EXPECT_THAT(State().log, IsEmpty());
+}
+
+// Until the world is open, the loading colour covers the whole screen: nothing is drawn beneath it.
+TEST_F(FirstLaunch, TheGamesFirstFrameDrawsOnlyTheLoadingColour) {
+  OpenStartScreen();
+  Do("tap @PlayButton; until Game");
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+  Do("frames 1");
+  EXPECT_GT(Graphics::DrawCallCount(), 10);
+}
+
+// So that the very first opening, with nothing in the cache yet, decodes its pictures and has the graphics build its
+// ways of drawing while the loading figure plays. When the game comes to use other pictures, copy the list that the
+// cache now holds over the shipped one; for other ways of drawing, the lines that this prints.
+TEST_F(FirstLaunch, TheGameShipsWhatItsFirstOpeningUses) {
+  EnterFirstWorld();
+  Do("wait 3");
+  const auto lines = [](const std::filesystem::path& file) {
+    std::set<std::string> read;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) read.insert(line);
+    return read;
+  };
+  EXPECT_EQ(lines(Data() / "cache/preload/Game.txt"), lines(Assets::Root() / "tables/preload/Game.txt"));
+  const std::vector<std::string> ways = Graphics::WaysOfDrawing("Game");
+  EXPECT_EQ(std::set(ways.begin(), ways.end()), lines(Assets::Root() / "tables/preload/Game_draws.txt"))
+      << fmt::format("{}", fmt::join(ways, "\n"));
 }
 
 }  // namespace

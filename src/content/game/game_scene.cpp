@@ -1,5 +1,9 @@
 #include "content/game/game_scene.h"
 
+#include <fmt/format.h>
+
+#include <sstream>
+
 #include "characters/objects/jobject_hub.h"
 #include "content/diagnostics/qa_tools.h"
 #include "content/game/tutorial_drags.h"
@@ -8,7 +12,9 @@
 #include "content/looks/looks.h"
 #include "content/objects/object_blueprints.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
+#include "engine/io/files.h"
 #include "framework/pools/object_pool.h"
 #include "growth/online/connection_manager.h"
 #include "interface/gui/gui_manager.h"
@@ -52,10 +58,11 @@ Camera& AddWorldCamera(SceneObject& object) {
   return camera;
 }
 
-void BuildGameCamera() {
+Camera& BuildGameCamera() {
   SceneObject& object = SceneObject::Create("GameCamera");
   object.SetPosition({0, 0, kCameraZ});
-  AddWorldCamera(object).MakeMain();
+  Camera& view = AddWorldCamera(object);
+  view.MakeMain();
   object.Add<WidthProjectionCamera>();
 
   auto& gameCamera = object.Add<GameCamera>();
@@ -63,7 +70,10 @@ void BuildGameCamera() {
   gameCamera.StartFollowAnimationCurve = {{0, 0, Curve::Ease::Linear}, {0.2f, 0.42f}, {0.5f, 0.82f}, {1, 1}};
   gameCamera.ScreenshotCamera = &AddWorldCamera(object.AddChild("ScreenshotCamera"));
   gameCamera.ScreenshotCamera->SetEnabled(false);
+  return view;
 }
+
+constexpr std::string_view kWaysOfDrawingAWorld = "tables/preload/Game_draws.txt";
 
 // A frame of the loading figure may spend this long decoding the pictures of the world to come.
 constexpr double kPreloadMillisecondsPerFrame = 10;
@@ -90,20 +100,59 @@ class PreloadedTextures final : public Component {
   int frames_ = 0;
 };
 
+// Until the root has opened the world at the end of the scene's first frame, the fade covers the screen with the
+// loading colour: whatever a camera drew below it would be lost, and the interface alone would fill half a frame.
+class DrawsNothingUntilSetUp final : public Component {
+ public:
+  explicit DrawsNothingUntilSetUp(const Jellies& root) : root_(&root) {}
+
+ private:
+  void OnWake() override { layers_ = std::exchange(Object().Get<Camera>()->layerMask, 0); }
+
+  void OnUpdate() override {
+    if (!root_ || !root_->IsGameSetup()) return;
+    Object().Get<Camera>()->layerMask = layers_;
+    Remove();
+  }
+
+  Handle<const Jellies> root_;
+  unsigned layers_ = 0;
+};
+
+// The ways of drawing that the first view of a world takes, which the graphics build while the loading figure plays.
+const std::vector<std::string>& WaysOfDrawingAWorld() {
+  static const std::vector<std::string> ways = [] {
+    std::vector<std::string> lines;
+    std::istringstream text(Assets::ReadText(kWaysOfDrawingAWorld));
+    for (std::string line; std::getline(text, line);)
+      if (!line.empty()) lines.push_back(line);
+    return lines;
+  }();
+  return ways;
+}
+
 }  // namespace
 
-bool PrepareGameScene() { return Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame); }
+bool PrepareGameScene() {
+  if (!Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame)) return false;
+  try {
+    return Graphics::PrepareDraws(WaysOfDrawingAWorld());
+  } catch (const AssetError& error) {
+    throw AssetError(fmt::format("{}: {}", kWaysOfDrawingAWorld, error.what()));
+  }
+}
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.
 void BuildGameScene() {
   Texture::ForgetUsedBy("Game");
   Jellies& root = BuildRoot();
   root.Object().Add<PreloadedTextures>(std::exchange(Preloaded(), {}));
-  BuildGameCamera();
+  Camera& world = BuildGameCamera();
   BuildInterface(root);
   root.tutorialManager = std::make_unique<TutorialManager>();
   root.tutorialManager->JellyDrags = LoadTutorialDrags(root.guiManager->Toolbar->Object());
   BuildQATools(*root.guiManager);
+  for (Camera* camera : {&world, &root.guiManager->Camera()}) camera->Object().Add<DrawsNothingUntilSetUp>(root);
 }
 
 }  // namespace kelmo

@@ -4,9 +4,11 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/text_table.h"
 #include "engine/models/models.h"
@@ -23,6 +25,7 @@
 #include "world/audio/music_beats.h"
 #include "world/camera/fade_quad.h"
 #include "world/camera/width_projection_camera.h"
+#include "world/rendering/screenshot_manager.h"
 
 namespace kelmo {
 namespace {
@@ -39,6 +42,15 @@ void PlayLoadingClip(SceneObject& figure, LoadingAnimation& animation) {
     throw AssetError("clips/menus/loading.txt needs a looping clip Hop with the event changeMaterial.");
   player.EventReached.Subscribe(animation, [&animation](const AnimationEvent&) { animation.changeMaterial(); });
   player.Play("Hop");
+}
+
+// A world's thumbnail is a scaled copy of the screen. The very first such copy makes the graphics build their way of
+// doing it, which on a software renderer takes as long as three frames: that is paid here once, as the menus first
+// open and nothing moves yet, and not in the first frame of play, which the child is watching.
+void PrepareThumbnailCopies() {
+  static bool prepared = false;
+  if (std::exchange(prepared, true)) return;
+  Graphics::PrepareCopyView(RenderTarget(ScreenshotManager::kSize, ScreenshotManager::kSize));
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ void BuildIntroScene() {
 }
 
 void BuildWorldSelectScene() {
+  PrepareThumbnailCopies();
   auto& root = SceneObject::Create("WorldSelect").Add<WorldSelect>();
   root.Object().Add<JelliesAudioHubWorldSelect>();
   root.Object().Add<ConnectionManager>();

@@ -19,6 +19,14 @@ bool Graphics::CopyView(const Rect& area, const RenderTarget& target) {
   return Renderer::Current().CopyView(area, target);
 }
 
+void Graphics::PrepareCopyView(const RenderTarget& target) { Renderer::Current().PrepareCopy(target); }
+
+bool Graphics::PrepareDraws(const std::vector<std::string>& ways) { return Renderer::Current().PrepareDraws(ways); }
+
+std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene) {
+  return Renderer::Current().WaysOfDrawing(scene);
+}
+
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 
 void Graphics::KeepOnly(DrawFilter keep) { Renderer::Current().KeepOnly(keep); }

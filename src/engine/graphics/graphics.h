@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -31,6 +33,15 @@ void Tint(const Color& color);
 // leaving the GPU. For a camera's PostRender, before anything else is drawn over it. The rectangle is in shares of
 // the camera's view, 0..1 from the bottom left. False, with nothing copied, when the frame does not fill the screen.
 bool CopyView(const Rect& area, const RenderTarget& target);
+
+// The graphics build each way of drawing, and of copying a view, the first time that it is asked for: on a software
+// renderer, that takes up to several frames. A scene that loads the next one can have them built in its own frames.
+// Copies whatever the screen holds once into `target`, even in a frame that fills no pixels.
+void PrepareCopyView(const RenderTarget& target);
+// Draws each of `ways` once, hidden, at the start of the coming frames, a few a frame; true once all have been.
+bool PrepareDraws(const std::vector<std::string>& ways);
+// The ways that draws on the screen have taken while `scene` played, one line each, as PrepareDraws takes them.
+std::vector<std::string> WaysOfDrawing(std::string_view scene);
 
 // Of the last whole frame.
 int DrawCallCount();

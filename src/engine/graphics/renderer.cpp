@@ -1,11 +1,16 @@
 #include "engine/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cassert>
+#include <chrono>
+#include <sstream>
 
 #include "engine/graphics/screen.h"
+#include "engine/io/files.h"
+#include "engine/scene/scenes.h"
 
 namespace kelmo {
 namespace {
@@ -48,6 +53,25 @@ void SendVector(GLint location, GLenum type, const Vector4& value) {
   send(location, 1, glm::value_ptr(value));
 }
 
+// A way of drawing is written as: the shader, its defines joined by commas or "-", and its bits.
+constexpr int kBlendBits = 2;
+constexpr int kStateBits = kBlendBits + 3;
+constexpr int kBitsPerPicture = 4;
+constexpr int kMostPictures = (32 - kStateBits) / kBitsPerPicture;
+
+bool IsPowerOfTwo(int size) { return (size & (size - 1)) == 0; }
+
+uint32_t PictureBits(const TextureOptions& options, int width, int height) {
+  return uint32_t{options.smooth} | uint32_t{options.repeat} << 1 | uint32_t{IsPowerOfTwo(width)} << 2 |
+         uint32_t{IsPowerOfTwo(height)} << 3;
+}
+
+std::string Defines(const Shader& shader) {
+  std::string joined = shader.Defines();
+  std::ranges::replace(joined, ' ', ',');
+  return joined.empty() ? "-" : joined;
+}
+
 }  // namespace
 
 Renderer::Renderer() : white_(Image(1, 1, ToColor32(kWhite))), flat_(Material::Card()) {
@@ -79,10 +103,18 @@ void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
   // For the bars of a letterbox, and for a scene without a camera. A camera's own clear then costs nothing more.
   view_ = {.clear = Camera::Clear::Color, .clearColor = kBlack};
   BindTarget();
+  // The clear goes over whatever they drew.
+  if (!waysToPrepare_.empty()) DrawPreparedWays();
+  begun_ = true;
   ClearTarget();
 }
 
 void Renderer::EndFrame() {
+  // A frame in which no camera rendered cannot prepare them either, and must not hold up the scene that waits.
+  if (!std::exchange(begun_, false)) {
+    preparedWays_.insert(preparedWays_.end(), waysToPrepare_.begin(), waysToPrepare_.end());
+    waysToPrepare_.clear();
+  }
   draws_.clear();
   debugLines_.Clear();
   lastDrawCalls_ = drawCalls_;
@@ -188,9 +220,10 @@ void Renderer::DrawBatch(const Batch& batch) {
   DrawTriangles(batch.alone ? *batch.alone->mesh : batched_, batch.firstIndex, batch.indexCount);
 }
 
-void Renderer::UseMaterial(const Material& material, const Matrix4& model, float scale) const {
+void Renderer::UseMaterial(const Material& material, const Matrix4& model, float scale) {
   const Shader& shader = *material.shader;
   if (!shader.program_) shader.Compile();
+  Note(WayOf(material, scale));
   glUseProgram(shader.program_.Name());
   glUniformMatrix4fv(shader.modelLocation_, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix4fv(shader.viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(view_.viewProjection));
@@ -201,6 +234,104 @@ void Renderer::UseMaterial(const Material& material, const Matrix4& model, float
   glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   Switch(GL_CULL_FACE, material.cullBack);
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+}
+
+Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
+  uint32_t bits = static_cast<uint32_t>(material.blend) | uint32_t{material.depthTest} << kBlendBits |
+                  uint32_t{material.depthWrite} << (kBlendBits + 1) | uint32_t{material.cullBack} << (kBlendBits + 2);
+  int picture = 0;
+  for (const Shader::Uniform& uniform : material.shader->uniforms_) {
+    if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
+    const auto& own = material.GetTexture(uniform.id);
+    const Texture& texture = own ? *own : white_;
+    const int level = texture.LevelFor(PixelsPerUnit() * scale);
+    const uint32_t each =
+        PictureBits(texture.options_, std::max(texture.width_ >> level, 1), std::max(texture.height_ >> level, 1));
+    bits |= each << (kStateBits + kBitsPerPicture * picture++);
+  }
+  return {material.shader, bits};
+}
+
+// Only draws on the screen are noted: that is the target whose way of drawing a loading scene can prepare.
+void Renderer::Note(const Way& way) {
+  if (preparing_ || view_.target) return;
+  const std::string& scene = Scenes::ActiveName();
+  if (std::ranges::find(waysByScene_, std::pair(way, scene)) == waysByScene_.end())
+    waysByScene_.emplace_back(way, scene);
+  if (rasterise_ && std::ranges::find(builtWays_, way) == builtWays_.end()) builtWays_.push_back(way);
+}
+
+std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene) const {
+  std::vector<std::string> ways;
+  for (const auto& [way, where] : waysByScene_) {
+    if (where == scene) ways.push_back(fmt::format("{} {} {}", way.shader->Name(), Defines(*way.shader), way.bits));
+  }
+  return ways;
+}
+
+bool Renderer::PrepareDraws(const std::vector<std::string>& ways) {
+  for (const std::string& line : ways) {
+    std::istringstream words(line);
+    std::string name;
+    std::string defines;
+    Way way{};
+    if (!(words >> name >> defines >> way.bits)) throw AssetError(fmt::format("\"{}\" is not a way of drawing.", line));
+    std::ranges::replace(defines, ',', ' ');
+    way.shader = &Shader::Load(name, defines == "-" ? "" : defines);
+    const auto known = [&way](const std::vector<Way>& list) { return std::ranges::find(list, way) != list.end(); };
+    if (!known(builtWays_) && !known(preparedWays_) && !known(waysToPrepare_)) waysToPrepare_.push_back(way);
+  }
+  return waysToPrepare_.empty();
+}
+
+// Each way is drawn as a speck at the start of a frame, before the clear that every frame begins with.
+void Renderer::DrawPreparedWays() {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds kBudget(10);
+  const auto end = Clock::now() + kBudget;
+  const Matrix4 viewProjection = std::exchange(view_.viewProjection, kIdentity);
+  const Matrix4 speck = Compose({}, {}, Vector3(0.01f));
+  preparing_ = true;
+  while (!waysToPrepare_.empty() && (!rasterise_ || Clock::now() < end)) {
+    const Way way = waysToPrepare_.back();
+    waysToPrepare_.pop_back();
+    preparedWays_.push_back(way);
+    if (!rasterise_) continue;
+    Material material(*way.shader);
+    material.blend = static_cast<Material::Blend>(way.bits & ((1U << kBlendBits) - 1));
+    material.depthTest = way.bits >> kBlendBits & 1;
+    material.depthWrite = way.bits >> (kBlendBits + 1) & 1;
+    material.cullBack = way.bits >> (kBlendBits + 2) & 1;
+    if (!way.shader->program_) way.shader->Compile();
+    int picture = 0;
+    for (const Shader::Uniform& uniform : way.shader->uniforms_) {
+      if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
+      const uint32_t bits = way.bits >> (kStateBits + kBitsPerPicture * picture++) & ((1U << kBitsPerPicture) - 1);
+      std::shared_ptr<Texture>& standIn = standIns_[bits];
+      if (!standIn) {
+        const int width = bits & 4 ? 1 : 3;
+        const int height = bits & 8 ? 1 : 3;
+        standIn = std::make_shared<Texture>(
+            Image(width, height, ToColor32(kWhite)),
+            TextureOptions{.repeat = (bits & 2) != 0, .smooth = (bits & 1) != 0, .premultiply = false});
+      }
+      material.SetTexture(uniform.id, standIn);
+    }
+    UseMaterial(material, speck, 1);
+    DrawTriangles(*Mesh::Quad(), 0, Mesh::Quad()->Triangles().size());
+    builtWays_.push_back(way);
+  }
+  preparing_ = false;
+  view_.viewProjection = viewProjection;
+}
+
+void Renderer::PrepareCopy(const RenderTarget& target) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer_.Name());
+  glBlitFramebuffer(screenViewport_.x, screenViewport_.y, screenViewport_.x + screenViewport_.z,
+                    screenViewport_.y + screenViewport_.w, 0, 0, target.Width(), target.Height(), GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  BindTarget();
 }
 
 void Renderer::SendProperties(const Material& material, float scale) const {

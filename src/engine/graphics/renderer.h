@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -65,6 +67,11 @@ class Renderer {
 
   void KeepOnly(bool (*keep)(const Material&, Layer)) { keep_ = keep; }
 
+  // See Graphics::PrepareCopyView, PrepareDraws and WaysOfDrawing.
+  void PrepareCopy(const RenderTarget& target) const;
+  bool PrepareDraws(const std::vector<std::string>& ways);
+  std::vector<std::string> WaysOfDrawing(std::string_view scene) const;
+
   Image ReadScreen() const;
   int DrawCallCount() const { return lastDrawCalls_; }
 
@@ -96,6 +103,15 @@ class Renderer {
     size_t indexCount;
   };
 
+  // What the graphics build a way of drawing for, the first time that it is asked for: the program, how its pixels
+  // meet the screen, and of each of its pictures the filtering, the wrapping and whether its sides are powers of two.
+  struct Way {
+    const Shader* shader;
+    uint32_t bits;
+
+    bool operator==(const Way&) const = default;
+  };
+
   struct OverlayDraw {
     Rect area;
     std::shared_ptr<const Texture> texture;
@@ -112,7 +128,10 @@ class Renderer {
   void DrawBatch(const Batch& batch);
   void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
   void DrawDebugLines();
-  void UseMaterial(const Material& material, const Matrix4& model, float scale) const;
+  void UseMaterial(const Material& material, const Matrix4& model, float scale);
+  Way WayOf(const Material& material, float scale) const;
+  void Note(const Way& way);
+  void DrawPreparedWays();
   void SendProperties(const Material& material, float scale) const;
   void DrawTriangles(const Mesh& mesh, size_t firstIndex, size_t indexCount);
   static void BindMesh(const Mesh& mesh);
@@ -131,6 +150,13 @@ class Renderer {
   bool (*keep_)(const Material&, Layer) = nullptr;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
+  std::vector<std::pair<Way, std::string>> waysByScene_;
+  std::vector<Way> builtWays_;
+  std::vector<Way> preparedWays_;  // Drawn hidden, or left out in a frame that fills no pixels.
+  std::vector<Way> waysToPrepare_;
+  std::map<uint32_t, std::shared_ptr<Texture>> standIns_;
+  bool preparing_ = false;
+  bool begun_ = false;
 };
 
 }  // namespace kelmo

@@ -65,7 +65,7 @@ const Shader& Shader::Load(std::string_view name, std::string_view defines) {
   std::istringstream words{std::string(defines)};
   for (std::string word; words >> word;) source += fmt::format("#define {}\n", word);
   source += ReadWithIncludes("prelude.glsl") + ReadWithIncludes(fmt::format("{}.glsl", name));
-  return loaded.emplace(key, Shader(std::string(name), std::move(source))).first->second;
+  return loaded.emplace(key, Shader(std::string(name), std::string(defines), std::move(source))).first->second;
 }
 
 void Shader::SetGlobal(PropertyId property, const Vector4& value) {

@@ -37,6 +37,7 @@ class Shader {
 
   // Its file's name, without the defines.
   const std::string& Name() const { return name_; }
+  const std::string& Defines() const { return defines_; }
 
  private:
   friend class Renderer;
@@ -48,11 +49,13 @@ class Shader {
     Vector4 value;  // What the program holds now.
   };
 
-  Shader(std::string name, std::string source) : name_(std::move(name)), source_(std::move(source)) {}
+  Shader(std::string name, std::string defines, std::string source)
+      : name_(std::move(name)), defines_(std::move(defines)), source_(std::move(source)) {}
 
   void Compile() const;
 
   std::string name_;
+  std::string defines_;
   std::string source_;
   mutable GlObject program_;
   mutable std::vector<Uniform> uniforms_;

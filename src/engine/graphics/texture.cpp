@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
@@ -61,11 +62,18 @@ void Keep(std::string_view scene, const Asset& asset) {
                                                     texelsPerUnit);
 }
 
-// The cache is the player's to change: only the names of assets that exist are taken from it.
+// What the scene used on its first opening, as the game ships it: so that even the very first is prepared.
+std::string ShippedMemory(std::string_view scene) { return fmt::format("tables/preload/{}.txt", scene); }
+
+// The cache is the player's to change: only the names of assets that exist are taken from it. Without it, the list
+// that the game ships is taken instead.
 std::vector<Asset> Recall(std::string_view scene) {
   constexpr float kMostTexelsPerUnit = 4096;
+  std::ifstream kept(KeptMemory(scene));
+  std::istringstream shipped(kept || !Assets::Exists(ShippedMemory(scene)) ? ""
+                                                                           : Assets::ReadText(ShippedMemory(scene)));
+  std::istream& lines = kept ? static_cast<std::istream&>(kept) : shipped;
   std::vector<Asset> assets;
-  std::ifstream lines(KeptMemory(scene));
   std::string path;
   for (TextureOptions options;
        lines >> path >> options.repeat >> options.smooth >> options.premultiply >> options.texelsPerUnit;) {

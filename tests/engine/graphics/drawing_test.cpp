@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -51,6 +54,28 @@ TEST_F(Drawing, ATargetCanBeRenderedFromInsideAnotherCameraAndSeesTheSameList) {
   EXPECT_EQ(Middle(Game().Shot()), kGreen);
   EXPECT_EQ(offscreen.target->ReadPixels().At(32, 57), kRed);
   EXPECT_EQ(Middle(offscreen.target->ReadPixels()), ToColor32(kBlack));
+}
+
+TEST_F(Drawing, AWayOfDrawingThatIsNewIsPreparedUnseenAndOnlyOnce) {
+  // Even under a camera that clears only the depth, and where no card covers it.
+  SceneObject::Create("Camera").Add<Camera>().clear = Camera::Clear::Depth;
+  AddCard({4, 0, 1}, kRed);
+  const Image before = Game().Shot();
+  const std::vector<std::string> ways = Graphics::WaysOfDrawing(Scenes::ActiveName());
+  ASSERT_EQ(ways.size(), 1U);
+  EXPECT_TRUE(Graphics::PrepareDraws(ways)) << "it has been drawn already";
+
+  // The same card, writing depth as well.
+  std::istringstream words(ways[0]);
+  std::string shader;
+  std::string defines;
+  uint32_t bits = 0;
+  words >> shader >> defines >> bits;
+  const std::vector<std::string> other{fmt::format("{} {} {}", shader, defines, bits | 1U << 3)};
+  EXPECT_FALSE(Graphics::PrepareDraws(other));
+  EXPECT_TRUE(Game().Shot() == before) << "the way was drawn where it shows";
+  EXPECT_TRUE(Graphics::PrepareDraws(other));
+  EXPECT_EQ(Graphics::WaysOfDrawing(Scenes::ActiveName()), ways) << "what is prepared is not what the scene drew";
 }
 
 TEST_F(Drawing, AScenesPicturesCanBeDecodedAgainAheadOfItsNextOpening) {
