@@ -55,7 +55,7 @@ void SendVector(GLint location, GLenum type, const Vector4& value) {
 
 // A way of drawing is written as: the shader, its defines joined by commas or "-", and its bits.
 constexpr int kBlendBits = 2;
-constexpr int kStateBits = kBlendBits + 3;
+constexpr int kStateBits = kBlendBits + 1;
 constexpr int kBitsPerPicture = 4;
 constexpr int kMostPictures = (32 - kStateBits) / kBitsPerPicture;
 
@@ -237,8 +237,7 @@ void Renderer::UseMaterial(const Material& material, const Matrix4& model, float
 }
 
 Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
-  uint32_t bits = static_cast<uint32_t>(material.blend) | uint32_t{material.depthTest} << kBlendBits |
-                  uint32_t{material.depthWrite} << (kBlendBits + 1) | uint32_t{material.cullBack} << (kBlendBits + 2);
+  uint32_t bits = static_cast<uint32_t>(material.blend) | uint32_t{material.cullBack} << kBlendBits;
   int picture = 0;
   for (const Shader::Uniform& uniform : material.shader->uniforms_) {
     if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
@@ -299,9 +298,7 @@ void Renderer::DrawPreparedWays() {
     if (!rasterise_) continue;
     Material material(*way.shader);
     material.blend = static_cast<Material::Blend>(way.bits & ((1U << kBlendBits) - 1));
-    material.depthTest = way.bits >> kBlendBits & 1;
-    material.depthWrite = way.bits >> (kBlendBits + 1) & 1;
-    material.cullBack = way.bits >> (kBlendBits + 2) & 1;
+    material.cullBack = way.bits >> kBlendBits & 1;
     if (!way.shader->program_) way.shader->Compile();
     int picture = 0;
     for (const Shader::Uniform& uniform : way.shader->uniforms_) {

@@ -57,21 +57,21 @@ TEST_F(Drawing, ATargetCanBeRenderedFromInsideAnotherCameraAndSeesTheSameList) {
 }
 
 TEST_F(Drawing, AWayOfDrawingThatIsNewIsPreparedUnseenAndOnlyOnce) {
-  // Even under a camera that clears only the depth, and where no card covers it.
-  SceneObject::Create("Camera").Add<Camera>().clear = Camera::Clear::Depth;
+  // Even under a camera that clears nothing, and where no card covers it.
+  SceneObject::Create("Camera").Add<Camera>().clear = Camera::Clear::Nothing;
   AddCard({4, 0, 1}, kRed);
   const Image before = Game().Shot();
   const std::vector<std::string> ways = Graphics::WaysOfDrawing(Scenes::ActiveName());
   ASSERT_EQ(ways.size(), 1U);
   EXPECT_TRUE(Graphics::PrepareDraws(ways)) << "it has been drawn already";
 
-  // The same card, writing depth as well.
+  // The same card, culling its back as well.
   std::istringstream words(ways[0]);
   std::string shader;
   std::string defines;
   uint32_t bits = 0;
   words >> shader >> defines >> bits;
-  const std::vector<std::string> other{fmt::format("{} {} {}", shader, defines, bits | 1U << 3)};
+  const std::vector<std::string> other{fmt::format("{} {} {}", shader, defines, bits | 1U << 2)};
   EXPECT_FALSE(Graphics::PrepareDraws(other));
   EXPECT_TRUE(Game().Shot() == before) << "the way was drawn where it shows";
   EXPECT_TRUE(Graphics::PrepareDraws(other));
