@@ -20,6 +20,7 @@ struct JellyDrawOptions {
   int sort = 0;          // Among the see-through draws, lower comes first.
   bool stencil = false;  // It lies on the world's grid, rather than being carried.
   bool noEdge = false;   // Its cells are joined all round.
+  bool flat = false;     // It holds only quarters that are joined on all their sides, which show no outline.
 };
 
 // Hands jelly meshes to the engine with the materials of their render types. See-through kinds wait in a queue until
@@ -30,10 +31,10 @@ class JelliesRenderer final : public SubComponent {
   struct JellyMaterial {
     static JellyMaterial For(JellyRenderType type);
 
-    const Material& GetMaterial(bool stencil, bool noEdge, bool gui) const;
+    const Material& GetMaterial(bool stencil, bool noEdge, bool gui, bool flat = false) const;
     void SetToLowEnd();
 
-    std::shared_ptr<Material> Base, NoEdge, Gui, Stencil;
+    std::shared_ptr<Material> Base, NoEdge, Gui, Stencil, Flat;
     std::shared_ptr<Material> LowEnd, LowEnd_Stencil, LowEnd_NoEdge;
   };
 
