@@ -85,6 +85,7 @@ void JelliesRenderer::JellyMaterial::SetToLowEnd() {
 JelliesRenderer::JelliesRenderer() : topgrowthMaterial_(Models::SharedMaterial("jellies/topgrowth")) {
   for (size_t i = 0; i < materials_.size(); ++i) materials_[i] = JellyMaterial::For(static_cast<JellyRenderType>(i));
   alphaQueue_.reserve(kUsualQueueLength);
+  insideQueue_.reserve(kUsualQueueLength);
 }
 
 void JelliesRenderer::Setup() {
@@ -110,6 +111,8 @@ void JelliesRenderer::RenderJellyMesh(JellyRenderType type, const Mesh& mesh, co
                              kDepthBiasStep * static_cast<float>(2 * index + (noEdge ? 1 : 0)), options.sort};
   if (OpacityOf(type) < 1) {
     AddAlphaRenderCall(call);
+  } else if (noEdge || flat) {
+    insideQueue_.push_back(call);
   } else {
     Submit(call);
   }
@@ -126,6 +129,10 @@ void JelliesRenderer::AddAlphaRenderCall(const JellyRenderCall& call) {
 }
 
 void JelliesRenderer::RenderAlphaTree() {
+  // Each material has its own bias.
+  std::ranges::stable_sort(insideQueue_, {}, &JellyRenderCall::depthBias);
+  for (const JellyRenderCall& call : insideQueue_) Submit(call);
+  insideQueue_.clear();
   for (const JellyRenderCall& call : alphaQueue_) Submit(call);
   alphaQueue_.clear();
 }

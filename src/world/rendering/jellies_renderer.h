@@ -24,7 +24,8 @@ struct JellyDrawOptions {
 };
 
 // Hands jelly meshes to the engine with the materials of their render types. See-through kinds wait in a queue until
-// the sections have all been drawn.
+// the sections have all been drawn, and so do the opaque insides of the nodes: those then go by material, so that the
+// engine merges the small ones of many nodes into a few draws.
 class JelliesRenderer final : public SubComponent {
  public:
   // The materials of one render type. Any but Base may be empty.
@@ -56,7 +57,7 @@ class JelliesRenderer final : public SubComponent {
                        const JellyDrawOptions& options = {});
   void RenderJellyTopgrowthMesh(const Mesh& mesh, const JellyPlacement& placement) const;
 
-  // Submits and empties the queue.
+  // Submits and empties the queues.
   void RenderAlphaTree();
   std::span<const JellyRenderCall> AlphaQueue() const { return alphaQueue_; }
 
@@ -70,7 +71,8 @@ class JelliesRenderer final : public SubComponent {
 
   std::array<JellyMaterial, kJellyRenderTypeNames.size()> materials_;
   std::shared_ptr<const Material> topgrowthMaterial_;
-  std::vector<JellyRenderCall> alphaQueue_;  // In rising Sort, and in order of arrival within one.
+  std::vector<JellyRenderCall> alphaQueue_;   // In rising Sort, and in order of arrival within one.
+  std::vector<JellyRenderCall> insideQueue_;  // Opaque, and without an outline.
   int drawCallsSoFar_ = 0;
   int jellyDrawCallPerFrame_ = 0;
 };
