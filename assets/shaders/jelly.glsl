@@ -1,6 +1,8 @@
 // A jelly. It is compiled with the name of its render type defined, and with
 //   EDGE     to cut and shade its outline from the normals (see jelly_mesh_factory.h);
-//   ON_GRID  when it lies in the world, where each cell may differ a little from the next.
+//   ON_GRID  when it lies in the world, where each cell may differ a little from the next;
+//   FLAT     for quarters that are joined on all their sides, whose normals point straight out: there the outline
+//            gives back the body as it is, so they look the colour up as EDGE does and skip the rest.
 // Away from the outline EDGE changes nothing, so a cell looks the same whichever way it is drawn.
 #include "jelly_kinds.glsl"
 
@@ -15,7 +17,7 @@ const vec2 kCellInAtlas = kCellInSlot / kTileSlots;
 #endif
 
 // The two kinds of ground fill whole screens. Their pixels only look the colour up.
-#if !defined(EDGE) && (defined(NORMAL) || defined(MULTI))
+#if !defined(EDGE) && !defined(FLAT) && (defined(NORMAL) || defined(MULTI))
 #define PLAIN_LOOKUP
 #endif
 

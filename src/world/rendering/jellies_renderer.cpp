@@ -55,18 +55,22 @@ void Submit(const JelliesRenderer::JellyRenderCall& call) {
 
 }  // namespace
 
-// A smooth outline needs blending. Only cells that have none can hide what lies behind them from being drawn at all.
+// A smooth outline needs blending. Only what has none can hide what lies behind it from being drawn at all: cells that
+// are joined all round, and the quarters of the others that are joined on all their sides.
 JelliesRenderer::JellyMaterial JelliesRenderer::JellyMaterial::For(JellyRenderType type) {
+  const bool seeThrough = OpacityOf(type) < 1;
   return {.Base = MakeMaterial(type, "EDGE", true),
-          .NoEdge = MakeMaterial(type, "ON_GRID", OpacityOf(type) < 1),
-          .Stencil = MakeMaterial(type, "EDGE ON_GRID", true)};
+          .NoEdge = MakeMaterial(type, "ON_GRID", seeThrough),
+          .Stencil = MakeMaterial(type, "EDGE ON_GRID", true),
+          .Flat = MakeMaterial(type, "FLAT ON_GRID", seeThrough)};
 }
 
-const Material& JelliesRenderer::JellyMaterial::GetMaterial(bool stencil, bool noEdge, bool gui) const {
+const Material& JelliesRenderer::JellyMaterial::GetMaterial(bool stencil, bool noEdge, bool gui, bool flat) const {
   const auto orBase = [this](const std::shared_ptr<Material>& wanted) -> const Material& {
     return wanted ? *wanted : *Base;
   };
   if (noEdge) return orBase(NoEdge);
+  if (flat) return Flat ? *Flat : GetMaterial(stencil, false, gui);
   if (gui) return orBase(Gui);
   return stencil ? orBase(Stencil) : *Base;
 }
@@ -80,6 +84,7 @@ void JelliesRenderer::JellyMaterial::SetToLowEnd() {
 JelliesRenderer::JelliesRenderer() : topgrowthMaterial_(Models::SharedMaterial("jellies/topgrowth")) {
   for (size_t i = 0; i < materials_.size(); ++i) materials_[i] = JellyMaterial::For(static_cast<JellyRenderType>(i));
   alphaQueue_.reserve(kUsualQueueLength);
+  insideQueue_.reserve(kUsualQueueLength);
 }
 
 void JelliesRenderer::Setup() {
@@ -99,10 +104,14 @@ void JelliesRenderer::RenderJellyMesh(JellyRenderType type, const Mesh& mesh, co
 
   // The inside of a carried group is off the grid, and must look like its rim.
   const bool noEdge = options.noEdge && options.stencil;
-  const JellyRenderCall call{&materials_[index].GetMaterial(options.stencil, noEdge, false), &mesh, placement,
+  const bool flat = options.flat && options.stencil;
+  // Flat quarters share the depth of their outlines, so that they keep their place among the see-through draws.
+  const JellyRenderCall call{&materials_[index].GetMaterial(options.stencil, noEdge, false, flat), &mesh, placement,
                              kDepthBiasStep * static_cast<float>(2 * index + (noEdge ? 1 : 0)), options.sort};
   if (OpacityOf(type) < 1) {
     AddAlphaRenderCall(call);
+  } else if (noEdge || flat) {
+    insideQueue_.push_back(call);
   } else {
     Submit(call);
   }
@@ -119,6 +128,10 @@ void JelliesRenderer::AddAlphaRenderCall(const JellyRenderCall& call) {
 }
 
 void JelliesRenderer::RenderAlphaTree() {
+  // Each material has its own bias.
+  std::ranges::stable_sort(insideQueue_, {}, &JellyRenderCall::depthBias);
+  for (const JellyRenderCall& call : insideQueue_) Submit(call);
+  insideQueue_.clear();
   for (const JellyRenderCall& call : alphaQueue_) Submit(call);
   alphaQueue_.clear();
 }

@@ -38,7 +38,6 @@ void JellyMatrixMesh::Node::Reset() {
 }
 
 void JellyMatrixMesh::Node::UpdateCombineMesh(const JellyMatrix& matrix) {
-  const JellyMeshLibrary& library = JellyMeshLibrary::Instance();
   topgrowthMeshList_.Reset();
   for (const auto& batch : batches_) batch->MeshList.Reset();
   ForEachTile([&](Tile& tile, Vector2i cell) { tile.Bake(matrix.GetJelly(cell.X, cell.Y)); });
@@ -47,8 +46,7 @@ void JellyMatrixMesh::Node::UpdateCombineMesh(const JellyMatrix& matrix) {
   ForEachTile([&](const Tile& tile, Vector2i cell) {
     const std::optional<Jelly>& jelly = tile.Shown();
     if (!jelly || (fullQuad_ && cell != position_)) return;
-    AddToBatch(*jelly,
-               fullQuad_ ? library.GetFullQuadMesh() : library.GetBlendMeshByConnectionIndex(jelly->Connections), cell);
+    AddToBatches(*jelly, cell);
     if (!tile.Topgrowth()) return;
     topgrowthMeshList_.Add(Jellies::ObjectPool().MeshInstancePool(),
                            {tile.Topgrowth()->mesh.get(), cell.Add(Tile::kTopgrowthRoot)});
@@ -62,10 +60,22 @@ bool JellyMatrixMesh::Node::ValidateFullQuad() const {
   return size_ == nodeSize && std::ranges::all_of(tiles_, IsFullyJoined, &Tile::Shown);
 }
 
-void JellyMatrixMesh::Node::AddToBatch(const Jelly& jelly, const Mesh& shape, Vector2i cell) {
-  const auto flags = IsFullyJoined(jelly) ? JellyRenderFlags::NO_EDGE : JellyRenderFlags::NONE;
-  GetRenderBatch(jelly.CompoundType.GetRenderType(), flags)
-      .MeshList.Add(Jellies::ObjectPool().MeshHolderInstancePool(), {&shape, cell.ToVector2(), jelly.CompoundType});
+void JellyMatrixMesh::Node::AddToBatches(const Jelly& jelly, Vector2i cell) {
+  using enum JellyRenderFlags;
+  const JellyMeshLibrary& library = JellyMeshLibrary::Instance();
+  const auto add = [&](const Mesh& shape, JellyRenderFlags flags) {
+    if (shape.IsEmpty()) return;
+    GetRenderBatch(jelly.CompoundType.GetRenderType(), flags)
+        .MeshList.Add(Jellies::ObjectPool().MeshHolderInstancePool(), {&shape, cell.ToVector2(), jelly.CompoundType});
+  };
+  if (fullQuad_) return add(library.GetFullQuadMesh(), NO_EDGE);
+  const Mesh& whole = library.GetBlendMeshByConnectionIndex(jelly.Connections);
+  if (IsFullyJoined(jelly)) return add(whole, NO_EDGE);
+  // A carried group draws its flat quarters with the outline; see JelliesRenderer::RenderJellyMesh.
+  if (!useStencil_) return add(whole, NONE);
+  const JellyRestingShape& parts = library.GetRestingShapeByConnectionIndex(jelly.Connections);
+  add(parts.outline, NONE);
+  add(parts.flat, FLAT);
 }
 
 JellyMatrixMesh::NodeRenderBatch& JellyMatrixMesh::Node::GetRenderBatch(JellyRenderType type, JellyRenderFlags flags) {
@@ -82,7 +92,9 @@ void JellyMatrixMesh::Node::RenderCombinedMeshes(Vector2 position, float z, cons
   for (const auto& batch : batches_) {
     if (batch->MeshList.Count() == 0) continue;
     renderer.RenderJellyMesh(batch->RenderType, batch->CombinedMesh, placement,
-                             {.stencil = useStencil_, .noEdge = batch->RenderFlags == JellyRenderFlags::NO_EDGE});
+                             {.stencil = useStencil_,
+                              .noEdge = batch->RenderFlags == JellyRenderFlags::NO_EDGE,
+                              .flat = batch->RenderFlags == JellyRenderFlags::FLAT});
   }
   if (renderTopgrowth && topgrowthMeshList_.Count() > 0) {
     renderer.RenderJellyTopgrowthMesh(topgrowthCombinedMesh_, placement);

@@ -7,7 +7,8 @@
 
 namespace kelmo {
 
-enum class JellyRenderFlags : uint16_t { NONE, NO_EDGE };
+// NO_EDGE: cells joined all round. FLAT: the quarters of other cells that are joined on all their sides.
+enum class JellyRenderFlags : uint16_t { NONE, NO_EDGE, FLAT };
 
 // Draws a grid of jellies and animates every change to it. The grid is cut into nodes. A node at rest is a few
 // combined meshes; while any of its cells is changing, each of them is drawn on its own.
@@ -66,7 +67,7 @@ class JellyMatrixMesh {
     void StartBlend(const JellyMatrix& matrix);
     void RenderAndUpdateBlend(const JellyMatrix& matrix);
     void CleanTiles();
-    void AddToBatch(const Jelly& jelly, const Mesh& shape, Vector2i cell);
+    void AddToBatches(const Jelly& jelly, Vector2i cell);
     NodeRenderBatch& GetRenderBatch(JellyRenderType type, JellyRenderFlags flags);
 
     Vector2i position_;

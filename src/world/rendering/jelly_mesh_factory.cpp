@@ -32,10 +32,11 @@ int JellyMeshFactory::GetJellyMeshId(int connections) {
   return id;
 }
 
-Mesh JellyMeshFactory::MakeShape(int connections) {
+Mesh JellyMeshFactory::MakeShape(int connections, Quarters quarters) {
   Mesh shape;
   for (const Corner& corner : kCorners) {
     const Piece piece = corner.PieceFor(connections);
+    if (quarters != Quarters::All && (piece == Piece::Flat) != (quarters == Quarters::Flat)) continue;
     const Vector2 open(piece == Piece::Round || piece == Piece::Side, piece == Piece::Round || piece == Piece::Top);
     const Rect quarter = Rect::At(corner.origin, Vector2(0.5f));
     for (Vertex& vertex : shape.AddQuad(quarter, quarter)) {

@@ -25,10 +25,14 @@ namespace JellyMeshFactory {
 
 inline constexpr float kPinchedNormalLength = 0.5f;
 
+// A resting cell may be drawn in two parts: its flat quarters, which are joined on all their sides and which the
+// outline leaves as they are, and the rest. Only the whole shape can morph into another.
+enum class Quarters { All, Outline, Flat };
+
 // The four pieces as octal digits: bottom left, bottom right, top left, top right, lowest first.
 int GetJellyMeshId(int connections);
 
-Mesh MakeShape(int connections);
+Mesh MakeShape(int connections, Quarters quarters = Quarters::All);
 
 // `size` by `size` fully joined cells. They meet exactly: any overlap would show as a line in see-through jelly.
 Mesh MakeQuadMesh(int size);

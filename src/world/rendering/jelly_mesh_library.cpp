@@ -23,7 +23,11 @@ JellyMeshLibrary::JellyMeshLibrary() : fullQuadMesh_(JellyMeshFactory::MakeQuadM
   std::map<int, uint8_t> shapeOfId;
   for (int mask = 0; mask < std::ssize(connectionIndexMap_); ++mask) {
     const auto [shape, isNew] = shapeOfId.emplace(JellyMeshFactory::GetJellyMeshId(mask), meshPools_.size());
-    if (isNew) meshPools_.emplace_back(JellyMeshFactory::MakeShape(mask));
+    if (isNew) {
+      using enum JellyMeshFactory::Quarters;
+      meshPools_.emplace_back(JellyMeshFactory::MakeShape(mask));
+      restingShapes_.push_back({JellyMeshFactory::MakeShape(mask, Outline), JellyMeshFactory::MakeShape(mask, Flat)});
+    }
     connectionIndexMap_[mask] = shape->second;
   }
 }

@@ -41,6 +41,12 @@ class JellyMeshPool {
   ReusePool<JellyMeshHolder> holders_{0, 0};
 };
 
+// A shape cut in two for a cell at rest: the quarters that show its outline, and its flat ones.
+struct JellyRestingShape {
+  Mesh outline;
+  Mesh flat;
+};
+
 // The 47 shapes that a cell can have, and the means to paint a copy of one as a kind of jelly. All the shapes have
 // the same vertices in the same order, so any of them can morph into any other.
 class JellyMeshLibrary {
@@ -56,6 +62,9 @@ class JellyMeshLibrary {
   size_t ShapeCount() const { return meshPools_.size(); }
   JellyMeshPool& GetMeshPoolByConnectionIndex(int mask) { return meshPools_[connectionIndexMap_.at(mask)]; }
   const Mesh& GetBlendMeshByConnectionIndex(int mask) const { return meshPools_[connectionIndexMap_.at(mask)].Shape(); }
+  const JellyRestingShape& GetRestingShapeByConnectionIndex(int mask) const {
+    return restingShapes_[connectionIndexMap_.at(mask)];
+  }
   const Mesh& GetFullQuadMesh() const { return fullQuadMesh_; }
 
   std::shared_ptr<const JellyColorBuffer> GetColorBuffer(CompoundType type, size_t vertexCount);
@@ -68,6 +77,7 @@ class JellyMeshLibrary {
 
  private:
   std::deque<JellyMeshPool> meshPools_;
+  std::vector<JellyRestingShape> restingShapes_;
   std::array<uint8_t, 256> connectionIndexMap_{};
   Mesh fullQuadMesh_;
   LRUCache<int64_t, std::shared_ptr<const JellyColorBuffer>> colorBufferCache_{kColorBufferCapacity};

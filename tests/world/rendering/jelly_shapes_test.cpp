@@ -31,6 +31,37 @@ TEST(JellyShapes, EveryShapeMorphsIntoEveryOtherWithoutLosingItsNormals) {
   }
 }
 
+// A cell at rest is drawn as its flat quarters, which skip the outline, and the rest. Together they must be the whole
+// shape, or a hole or a seam would show, and only quarters that the outline leaves as they are may be flat.
+TEST(JellyShapes, ARestingShapeIsItsFlatQuartersAndItsOutline) {
+  using Corner = std::array<float, 6>;
+  const auto corners = [](const std::vector<Vertex>& vertices) {
+    std::vector<Corner> all;
+    for (const Vertex& v : vertices) {
+      all.push_back({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z});
+    }
+    std::ranges::sort(all);
+    return all;
+  };
+  for (int mask = 0; mask < 256; ++mask) {
+    const auto& [outline, flat] = JellyMeshLibrary::Instance().GetRestingShapeByConnectionIndex(mask);
+    std::vector<Vertex> both(outline.Vertices().begin(), outline.Vertices().end());
+    both.insert(both.end(), flat.Vertices().begin(), flat.Vertices().end());
+    const std::vector<Vertex> whole(Shape(mask).Vertices().begin(), Shape(mask).Vertices().end());
+    ASSERT_EQ(corners(both), corners(whole)) << mask;
+    ASSERT_EQ(outline.Triangles().size() + flat.Triangles().size(), Shape(mask).Triangles().size()) << mask;
+    for (const Vertex& vertex : flat.Vertices()) ASSERT_EQ(vertex.normal, Vector3(0, 0, -1)) << mask;
+  }
+  using enum JellyConnection::Bits;
+  const auto flatCorners = [](int mask) {
+    return JellyMeshLibrary::Instance().GetRestingShapeByConnectionIndex(mask).flat.Vertices().size() / 4;
+  };
+  EXPECT_EQ(flatCorners(0), 0);
+  EXPECT_EQ(flatCorners(Left | Down | DownLeft), 1);
+  EXPECT_EQ(flatCorners(Left | Down | Up), 0);  // Joined round a corner, but not across it: pinched.
+  EXPECT_EQ(flatCorners(JellyConnection::AllConnections), 4);
+}
+
 TEST(JellyShapes, AMorphScalesAboutTheMiddleOfTheCellAndStopsAtItsEnds) {
   JellyBlendMesh morph;
   morph.SetBlendMeshes({&Shape(0), Vector2(0.6f)}, {&Shape(255)});
