@@ -48,11 +48,7 @@ constexpr float kSwitchZoomSpeed = 2;
 
 // A world that cannot be read starts again under the same id, so that the sections it has are found.
 std::unique_ptr<World> OpenChosenWorld() {
-  std::int64_t id = GameState::GetCurrentWorldId();
-  if (GameState::ShouldLoadLatestWorld()) {
-    const std::vector<WorldMetadata> worlds = DataManager::ListWorlds();
-    id = worlds.empty() ? 0 : worlds.front().Id;
-  }
+  const std::int64_t id = GameState::WorldIdToOpen();
   if (id == 0) return World::CreateWorld();
   std::unique_ptr<World> world = DataManager::LoadWorld(id);
   return world ? std::move(world) : World::CreateWorld(id);

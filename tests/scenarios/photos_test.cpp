@@ -10,6 +10,8 @@
 #include "interface/gui/gui_manager.h"
 #include "interface/inventory/inventory_manager.h"
 #include "sharing/photo_capture/photo_composition.h"
+#include "sharing/photo_capture/texture_blitter.h"
+#include "sharing/photo_placement/placement_states.h"
 #include "support/world_play.h"
 
 namespace kelmo {
@@ -279,6 +281,38 @@ TEST_F(Photos, ThePreviewSparklesOnlyWhileTheSearchIsStillShown) {
     ExpectToBeBuilding();
     GameState::IncrementCounter("ShowWimble");
   }
+}
+
+// A world that opens with a photo to place reads it while the loading figure plays, a step a frame: what is read
+// ahead is what the search would read itself, and it is taken only for that photo, once.
+TEST_F(Photos, APhotoReadAheadIsReadAsTheSearchWouldReadIt) {
+  using PhotoPlacement::ReadPhoto;
+  const Image salt = MakeSaltImage();
+  const auto photo = Texture::Load("photos/tutorial.png");
+  const auto readAhead = [&] {
+    int steps = 1;
+    for (; !ReadPhoto::Ahead(photo, salt); ++steps) EXPECT_LT(steps, 10);
+    return steps;
+  };
+  EXPECT_GT(readAhead(), 2);
+  EXPECT_FALSE(ReadPhoto::TakeReadAhead(std::make_shared<Texture>(Image(4, 4))));
+  EXPECT_FALSE(ReadPhoto::TakeReadAhead(photo)) << "a photo read ahead for nothing is given up";
+
+  readAhead();
+  std::optional<ReadPhoto> read = ReadPhoto::TakeReadAhead(photo);
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(ReadPhoto::TakeReadAhead(photo));
+  const Bytes file = photo->ReadPixels().EncodePng();
+  EXPECT_EQ(read->file, file);
+  const std::optional<CompactEncodedAreaData> area = ReadAreaFromPhoto(file, salt);
+  ASSERT_TRUE(area && read->area);
+  Bytes expected(area->CalculateRequiredBufferSize());
+  Bytes found(expected.size());
+  ASSERT_TRUE(area->WriteBuffer(expected) && read->area->WriteBuffer(found));
+  EXPECT_EQ(found, expected);
+  ASSERT_TRUE(read->searched);
+  const Image searched = TextureBlitter::PointResize(*Image::Decode(file), 512, 512);
+  EXPECT_TRUE(std::ranges::equal(read->searched->Pixels(), searched.Pixels()));
 }
 
 TEST_F(Photos, TheStartScreenOffersTheTutorialPhoto) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <sstream>
 
 #include "characters/objects/jobject_hub.h"
@@ -11,15 +12,18 @@
 #include "content/jelly_tables.h"
 #include "content/looks/looks.h"
 #include "content/objects/object_blueprints.h"
+#include "content/photos/salt_image.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "framework/persistence/game_state.h"
 #include "framework/pools/object_pool.h"
 #include "growth/online/connection_manager.h"
 #include "interface/gui/gui_manager.h"
 #include "interface/gui/toolbar/gui_toolbar.h"
 #include "interface/tutorial/tutorial_manager.h"
+#include "sharing/photo_placement/photo_placement_controller.h"
 #include "world/audio/jellies_audio_hub_game.h"
 #include "world/camera/game_camera.h"
 #include "world/camera/width_projection_camera.h"
@@ -83,6 +87,18 @@ std::vector<std::shared_ptr<Texture>>& Preloaded() {
   return preloaded;
 }
 
+// Each world has pictures of its own, such as its objects': what a world used is remembered under the world, so
+// that going from one world to another decodes the pictures of the one that opens. A world still to be made has
+// none of its own. It is found once for each opening, as finding the latest world reads the list of worlds.
+std::optional<std::string>& WorldToShow() {
+  static std::optional<std::string> world;
+  if (!world) {
+    const std::int64_t id = GameState::WorldIdToOpen();
+    world = id == 0 ? "" : fmt::format("world{}", id);
+  }
+  return world;
+}
+
 // Holds what was decoded while the world was loading until the world has taken its pictures over: some, such as the
 // objects', are only asked for once the sections have come in, a few frames after the start.
 class PreloadedTextures final : public Component {
@@ -134,17 +150,21 @@ const std::vector<std::string>& WaysOfDrawingAWorld() {
 }  // namespace
 
 bool PrepareGameScene() {
-  if (!Texture::Preload("Game", Preloaded(), kPreloadMillisecondsPerFrame)) return false;
+  if (!Texture::Preload("Game", *WorldToShow(), Preloaded(), kPreloadMillisecondsPerFrame)) return false;
   try {
-    return Graphics::PrepareDraws(WaysOfDrawingAWorld());
+    if (!Graphics::PrepareDraws(WaysOfDrawingAWorld())) return false;
   } catch (const AssetError& error) {
     throw AssetError(fmt::format("{}: {}", kWaysOfDrawingAWorld, error.what()));
   }
+  // Last, when a frame of the loading figure has the most to spare.
+  static const Image salt = MakeSaltImage();
+  const std::shared_ptr<Texture>& photo = GameState::PhotoToPlace();
+  return !photo || PhotoPlacementController::ReadAhead(photo, salt);
 }
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.
 void BuildGameScene() {
-  Texture::ForgetUsedBy("Game");
+  Texture::ForgetUsedBy("Game", *std::exchange(WorldToShow(), std::nullopt));
   Jellies& root = BuildRoot();
   root.Object().Add<PreloadedTextures>(std::exchange(Preloaded(), {}));
   Camera& world = BuildGameCamera();

@@ -92,6 +92,31 @@ std::shared_ptr<Texture> Share(std::string_view assetPath, const TextureOptions&
   return texture;
 }
 
+// A scene's memory of one thing that it shows.
+std::string MemoryOf(std::string_view scene, std::string_view shown) {
+  return shown.empty() ? std::string(scene) : fmt::format("{}.{}", scene, shown);
+}
+
+// The scene that said what it shows, and the memory of that.
+std::pair<std::string, std::string>& Showing() {
+  static std::pair<std::string, std::string> showing;
+  return showing;
+}
+
+void Remember(const std::string& memoryName, std::string_view assetPath, const TextureOptions& options) {
+  Memory& memory = UsedByScene()[memoryName];
+  if (std::ranges::find(memory.assets, assetPath, &Asset::path) != memory.assets.end()) return;
+  memory.assets.push_back({std::string(assetPath), options});
+  if (memory.kept) Keep(memoryName, memory.assets.back());
+}
+
+Memory& Recalled(const std::string& memoryName) {
+  auto found = UsedByScene().find(memoryName);
+  if (found == UsedByScene().end())
+    found = UsedByScene().emplace(memoryName, Memory{.assets = Recall(memoryName)}).first;
+  return found->second;
+}
+
 }  // namespace
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
@@ -101,19 +126,18 @@ Texture::Texture(int width, int height) : width_(width), height_(height) { Uploa
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
   std::shared_ptr<Texture> texture = Share(assetPath, options);
   const std::string& scene = Scenes::ActiveName();
-  Memory& memory = UsedByScene()[scene];
-  if (std::ranges::find(memory.assets, assetPath, &Asset::path) == memory.assets.end()) {
-    memory.assets.push_back({std::string(assetPath), options});
-    if (memory.kept) Keep(scene, memory.assets.back());
+  Remember(scene, assetPath, options);
+  if (const auto& [showingScene, memoryName] = Showing(); showingScene == scene && memoryName != scene) {
+    Remember(memoryName, assetPath, options);
   }
   return texture;
 }
 
-bool Texture::Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds) {
+bool Texture::Preload(std::string_view scene, std::string_view shown, std::vector<std::shared_ptr<Texture>>& keep,
+                      double budgetMilliseconds) {
   using Clock = std::chrono::steady_clock;
-  auto found = UsedByScene().find(scene);
-  if (found == UsedByScene().end()) found = UsedByScene().emplace(scene, Memory{.assets = Recall(scene)}).first;
-  const std::vector<Asset>& used = found->second.assets;
+  const Memory& ofShown = Recalled(MemoryOf(scene, shown));
+  const std::vector<Asset>& used = ofShown.assets.empty() ? Recalled(std::string(scene)).assets : ofShown.assets;
   const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
   while (keep.size() < used.size()) {
     const auto& [path, options] = used[keep.size()];
@@ -123,11 +147,14 @@ bool Texture::Preload(std::string_view scene, std::vector<std::shared_ptr<Textur
   return keep.size() == used.size();
 }
 
-void Texture::ForgetUsedBy(std::string_view scene) {
-  UsedByScene().insert_or_assign(std::string(scene), Memory{.kept = true});
-  if (const std::filesystem::path file = KeptMemory(scene); !file.empty()) {
-    std::error_code missing;
-    std::filesystem::remove(file, missing);
+void Texture::ForgetUsedBy(std::string_view scene, std::string_view shown) {
+  Showing() = {std::string(scene), MemoryOf(scene, shown)};
+  for (const std::string& memoryName : {Showing().first, Showing().second}) {
+    UsedByScene().insert_or_assign(memoryName, Memory{.kept = true});
+    if (const std::filesystem::path file = KeptMemory(memoryName); !file.empty()) {
+      std::error_code missing;
+      std::filesystem::remove(file, missing);
+    }
   }
 }
 

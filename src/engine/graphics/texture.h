@@ -28,17 +28,21 @@ class Texture {
   virtual ~Texture() = default;
 
   // A PNG or JPEG asset, shared with whoever holds it already. Each scene's assets are remembered for its next
-  // opening.
+  // opening, and also under what it shows this time, such as the world, when it has said so.
   static std::shared_ptr<Texture> Load(std::string_view assetPath, const TextureOptions& options = {});
 
-  // Decodes again what `scene` loaded while it last played, for `keep` to hold until the scene takes it over, so
-  // that its first frames need not wait for them. It stops once it has spent about `budgetMilliseconds`, to go on
-  // in the next frame, and answers true when all are in.
-  static bool Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds);
+  // Decodes again what `scene` loaded while it last showed `shown` (or, having never shown it, while it last
+  // played), for `keep` to hold until the scene takes it over, so that its first frames need not wait for them. It
+  // stops once it has spent about `budgetMilliseconds`, to go on in the next frame, and answers true when all are in.
+  static bool Preload(std::string_view scene, std::string_view shown, std::vector<std::shared_ptr<Texture>>& keep,
+                      double budgetMilliseconds);
+  static bool Preload(std::string_view scene, std::vector<std::shared_ptr<Texture>>& keep, double budgetMilliseconds) {
+    return Preload(scene, {}, keep, budgetMilliseconds);
+  }
 
-  // `scene` opens, and remembers from now on what it uses this time, in the cache folder too: so that even its
-  // first opening after the program starts can be prepared.
-  static void ForgetUsedBy(std::string_view scene);
+  // `scene` opens to show `shown`, and remembers from now on what it uses this time, in the cache folder too: so
+  // that even its first opening after the program starts can be prepared.
+  static void ForgetUsedBy(std::string_view scene, std::string_view shown = {});
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -54,8 +54,15 @@ bool ShouldLoadLatestWorld() {
          state.openWorldState == OpenWorldState::LatestWorldWithPhoto;
 }
 
+std::int64_t WorldIdToOpen() {
+  if (!ShouldLoadLatestWorld()) return state.currentWorldId;
+  const std::vector<WorldMetadata> worlds = DataManager::ListWorlds();
+  return worlds.empty() ? 0 : worlds.front().Id;
+}
+
 bool ShouldEnterCameraState() { return state.openWorldState == OpenWorldState::LoadWorldInCameraState; }
 bool HasPhotoToPlace() { return state.photoToPlace != nullptr; }
+const std::shared_ptr<Texture>& PhotoToPlace() { return state.photoToPlace; }
 std::shared_ptr<Texture> PopPhotoToPlace() { return std::exchange(state.photoToPlace, nullptr); }
 
 ApplicationData& GetApplicationData() {

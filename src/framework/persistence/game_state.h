@@ -33,8 +33,11 @@ void PrepareLatestWorldWithPhoto(std::shared_ptr<Texture> photo);
 std::int64_t GetCurrentWorldId();  // -1 until a world is chosen.
 void SetCurrentWorldId(std::int64_t id);
 bool ShouldLoadLatestWorld();
+// The world that the game scene will open: the chosen one, or the latest; 0 for a world still to be made.
+std::int64_t WorldIdToOpen();
 bool ShouldEnterCameraState();
 bool HasPhotoToPlace();
+const std::shared_ptr<Texture>& PhotoToPlace();  // Still to be taken, by PopPhotoToPlace.
 std::shared_ptr<Texture> PopPhotoToPlace();
 
 // Read from disk once. The setters below save at once; whoever changes it directly saves it.

@@ -37,6 +37,10 @@ void PhotoPlacementController::Show(std::shared_ptr<Texture> photo) {
   machine_->context.Request<SelectPhoto>();
 }
 
+bool PhotoPlacementController::ReadAhead(const std::shared_ptr<Texture>& photo, const Image& saltImage) {
+  return ReadPhoto::Ahead(photo, saltImage);
+}
+
 void PhotoPlacementController::Hide() { machine_->context.Request<Inactive>(); }
 void PhotoPlacementController::OnPlace() { machine_->Current()._OnPlace(machine_->context); }
 void PhotoPlacementController::OnClose() { machine_->context.Cancel(); }

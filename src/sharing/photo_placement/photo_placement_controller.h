@@ -7,6 +7,7 @@
 
 namespace kelmo {
 
+class Image;
 class Texture;
 
 // Reads the code in a photo and puts what it shows into the world.
@@ -17,6 +18,10 @@ class PhotoPlacementController final : public MasterBehaviour {
 
   // Without a photo the player picks one from the album.
   void Show(std::shared_ptr<Texture> photo);
+
+  // Reading a photo's code takes longer than a frame of play can spare: a world that opens with a photo to place
+  // reads it while the loading figure plays, a step a frame, and Show then finds it read. True once it is.
+  static bool ReadAhead(const std::shared_ptr<Texture>& photo, const Image& saltImage);
   void Hide();
 
   void OnPlace();

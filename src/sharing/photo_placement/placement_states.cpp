@@ -55,11 +55,61 @@ void Place(const std::shared_ptr<JellyObject>& object, Vector2 position) {
   Jellies::CurrentRealm().AddObject(*object, {.fromBulkPlacement = true});
 }
 
+struct ReadingAhead {
+  static constexpr int kSteps = 4;
+
+  std::weak_ptr<Texture> photo;
+  Image pixels;
+  ReadPhoto read;
+  int steps = 0;
+};
+
+Image SearchedPicture(std::span<const uint8_t> file) {
+  const Image photo = Image::Decode(file).value_or(Image(1, 1));
+  return TextureBlitter::PointResize(photo, kSearchPhotoSize, kSearchPhotoSize);
+}
+
+ReadingAhead& Reading() {
+  static ReadingAhead reading;
+  return reading;
+}
+
 }  // namespace
+
+// The photo is fetched from the GPU in one step, made a file in the next, searched for its code in a third and
+// shrunk for the search in a fourth: each takes about as long as a frame of play.
+bool ReadPhoto::Ahead(const std::shared_ptr<Texture>& photo, const Image& saltImage) {
+  ReadingAhead& reading = Reading();
+  if (reading.photo.lock() != photo) reading = {.photo = photo};
+  switch (reading.steps) {
+    case 0:
+      reading.pixels = photo->ReadPixels();
+      break;
+    case 1:
+      reading.read.file = std::exchange(reading.pixels, {}).EncodePng();
+      break;
+    case 2:
+      reading.read.area = ReadAreaFromPhoto(reading.read.file, saltImage);
+      break;
+    case 3:
+      reading.read.searched = SearchedPicture(reading.read.file);
+      break;
+    default:
+      return true;
+  }
+  return ++reading.steps == ReadingAhead::kSteps;
+}
+
+std::optional<ReadPhoto> ReadPhoto::TakeReadAhead(const std::shared_ptr<Texture>& photo) {
+  ReadingAhead reading = std::exchange(Reading(), {});
+  if (reading.steps < ReadingAhead::kSteps || reading.photo.lock() != photo) return {};
+  return std::move(reading.read);
+}
 
 void StateContext::Cancel() {
   Request<Inactive>();
   ImageFile = {};
+  SearchedPicture.reset();
   CompactAreaData.reset();
   Area.Clear();
   ClearMesh(*this);
@@ -84,10 +134,12 @@ void SelectPhoto::_Activate(StateContext& context) {
   gui.PhotoFrame->SetFrameColor(gui.PhotoPlacementModeFrameColor);
   imagePickComplete_ = false;
   imageFile_ = {};
+  readAhead_.reset();
 
   const std::shared_ptr<Texture> photo = std::move(context.PhotoToPlace);
   if (!photo) return NativeImagePicker::SelectImage(*this);
-  imageFile_ = photo->ReadPixels().EncodePng();
+  readAhead_ = ReadPhoto::TakeReadAhead(photo);
+  imageFile_ = readAhead_ ? std::move(readAhead_->file) : photo->ReadPixels().EncodePng();
   OnImageLoaded(photo->Width(), photo->Height());
 }
 
@@ -112,7 +164,10 @@ void SelectPhoto::_Process(StateContext& context) {
 
   context.ImageFile = std::move(imageFile_);
   context.ImageSize = imageSize_;
-  context.CompactAreaData = ReadAreaFromPhoto(context.ImageFile, *Jellies::GuiManager().SaltImage);
+  context.CompactAreaData =
+      readAhead_ ? std::move(readAhead_->area) : ReadAreaFromPhoto(context.ImageFile, *Jellies::GuiManager().SaltImage);
+  context.SearchedPicture = readAhead_ ? std::move(readAhead_->searched) : std::nullopt;
+  readAhead_.reset();
   Analytics::SendSelectedPhotoEvent(context.CompactAreaData.has_value());
 
   if (context.CompactAreaData) {
@@ -126,8 +181,9 @@ void VisualiseSearch::_Activate(StateContext& context) {
   context.LoadingVisualiser->SetTrigger("search");
   context.LoadingVisualiser->SetBool("code_found", context.CompactAreaData.has_value());
 
-  const Image photo = Image::Decode(std::exchange(context.ImageFile, {})).value_or(Image(1, 1));
-  const Image shown = TextureBlitter::PointResize(photo, kSearchPhotoSize, kSearchPhotoSize);
+  const Bytes file = std::exchange(context.ImageFile, {});
+  const std::optional<Image> ahead = std::exchange(context.SearchedPicture, std::nullopt);
+  const Image shown = ahead ? *ahead : SearchedPicture(file);
   ShowOnMesh(context, std::make_shared<Texture>(shown, TextureOptions{.smooth = false}), kWhite);
 
   const Vector2 aspect = context.ImageSize / std::max(context.ImageSize.x, context.ImageSize.y);

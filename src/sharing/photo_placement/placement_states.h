@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/graphics/image.h"
 #include "engine/math/curve.h"
 #include "sharing/block_code/compact_encoded_area_data.h"
 #include "sharing/camera_roll/native_image_picker.h"
@@ -18,6 +19,19 @@ class SASource;
 // The steps from a photo to jellies and objects in the world, in the order they happen.
 namespace PhotoPlacement {
 
+// A photo handed over to be placed, as the search needs it: its file, the code found in it, and the picture that
+// the search shows.
+struct ReadPhoto {
+  Bytes file;
+  std::optional<CompactEncodedAreaData> area;
+  std::optional<Image> searched;
+
+  // Reads `photo` a step a call, and answers true once it is read.
+  static bool Ahead(const std::shared_ptr<Texture>& photo, const Image& saltImage);
+  // What was read of `photo` ahead, if all of it was; it is then given up.
+  static std::optional<ReadPhoto> TakeReadAhead(const std::shared_ptr<Texture>& photo);
+};
+
 struct StateContext : Parts {
   template <class Next>
   void Request() {
@@ -30,6 +44,7 @@ struct StateContext : Parts {
 
   std::shared_ptr<Texture> PhotoToPlace;  // Handed over in the place of a pick.
   Bytes ImageFile;
+  std::optional<Image> SearchedPicture;  // Made ahead from the file, when it was read ahead.
   Vector2 ImageSize{1};
   std::optional<CompactEncodedAreaData> CompactAreaData;  // Nothing when the photo has no usable code.
   AreaPreview Area;
@@ -58,6 +73,7 @@ class SelectPhoto final : public State, public NativeImagePicker::ImagePickingHa
   Bytes imageFile_;
   Vector2 imageSize_;
   bool imagePickComplete_ = false;
+  std::optional<ReadPhoto> readAhead_;
 };
 
 // Shows the photo, and calls the mascot to search it.

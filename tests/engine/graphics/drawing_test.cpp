@@ -101,6 +101,33 @@ TEST_F(Drawing, AScenesPicturesCanBeDecodedAgainAheadOfItsNextOpening) {
   EXPECT_TRUE(none.empty());
 }
 
+// The scene shows one of two places each time, with pictures of their own: each is remembered under its place, and
+// a place never shown yet gets what the scene used last.
+TEST_F(Drawing, WhatASceneUsedIsRememberedForEachThingItShows) {
+  std::string place = "tiles";
+  Scenes::Add("Places", [&] {
+    Texture::ForgetUsedBy("Places", place);
+    Texture::Load(fmt::format("art/jellies/{}.png", place));
+  });
+  for (const char* shown : {"tiles", "patterns"}) {
+    place = shown;
+    Scenes::Load("Places");
+    Frame();
+  }
+  const auto preloaded = [](std::string_view shown) {
+    std::vector<std::shared_ptr<Texture>> kept;
+    EXPECT_TRUE(Texture::Preload("Places", shown, kept, 1000));
+    EXPECT_EQ(kept.size(), 1) << shown;
+    return kept.size() == 1 ? kept[0] : nullptr;
+  };
+  // All are asked for before the test loads any itself, which the scene that plays would remember too.
+  const std::array found{preloaded("tiles"), preloaded("patterns"), preloaded("elsewhere")};
+  EXPECT_EQ(found[0], Texture::Load("art/jellies/tiles.png"));
+  EXPECT_EQ(found[1], Texture::Load("art/jellies/patterns.png"));
+  EXPECT_EQ(found[2], found[1]);
+  EXPECT_TRUE(std::filesystem::exists(Folders::Current().cache / "preload" / "Places.tiles.txt"));
+}
+
 TEST_F(Drawing, WhatASceneUsedIsKeptForTheNextStartAndOnlyRealAssetsAreTakenBack) {
   Scenes::Add("Kept", [] {
     Texture::ForgetUsedBy("Kept");
