@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -28,6 +29,7 @@ class CoverMap {
   void Add(const Rect& pixels);
 
   bool IsEmpty() const { return empty_; }
+  int64_t CoveredPixels() const;
 
   // The rows of `pixels` that must still be painted: all of them but the runs that covers hide from side to side.
   // False, leaving `rows` as it was, when every row must be.
