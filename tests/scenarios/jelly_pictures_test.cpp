@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/file_paths.h"
 #include "interface/gui/gui_manager.h"
@@ -241,6 +242,29 @@ TEST_F(JellyPictures, TheThumbnailIsTheMiddleSquareOfTheWorldSeenAtEitherZoom) {
     EXPECT_LT(unlike(picture, middle(world, zoom)), kSize) << "zoom " << zoom;
     // Farther out the square is only half as tall as the view, and the ball stays below it.
     if (zoom == GameCamera::zoomedIn) EXPECT_GT(unlike(picture, middle(seen, zoom)), 10 * kSize);
+  }
+}
+
+// On the way through a door the view is smaller than the square, and the square is drawn on its own, sky and all.
+TEST_F(JellyPictures, NearerThanTheCloseZoomTheThumbnailIsStillTheWholeSquare) {
+  LookAt({200, 4});
+  Fill(Jelly(JellyType::Red), {196, 7}, {8, 1});
+  View().SetZoomLevel(GameCamera::zoomedIn / 2);
+  View().SetTargetZoomLevel(GameCamera::zoomedIn / 2);
+  Do("wait 1");
+  Grid().RemoveAllEyes();
+  const Image picture = SeeAndSave().thumbnail;
+  // As tall as the view at the close zoom.
+  const Rect square = Rect::Around({200, 4}, Vector2(2 * View().GetCamera().orthographicSize / Screen::Aspect()));
+  const auto at = [&](Vector2 world) {
+    const Vector2 pixel = (world - square.Min()) / square.Size() * static_cast<float>(ScreenshotManager::kSize);
+    return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  for (const float x : {196.3f, 200.f, 203.7f}) EXPECT_TRUE(IsRed(at({x, 7.4f}))) << "x " << x;
+  for (const Vector2& air : {Vector2(196.3f, 1.5f), Vector2(200, 4), Vector2(203.7f, 6)}) {
+    const Color32 pixel = at(air);
+    EXPECT_FALSE(IsRed(pixel)) << air.x << ", " << air.y;
+    EXPECT_GT(std::max({pixel.r, pixel.g, pixel.b}), 150) << "no sky at " << air.x << ", " << air.y;
   }
 }
 
