@@ -101,8 +101,7 @@ void Voice::SetPlace(const SceneObject* place, const AudioSpace& space) {
   if (std::exchange(place_, place) != place && place) tracked_ = {.position = place->Position()};
   space_ = space;
   hearing_ = {};
-  Hear(0);
-  ApplyHearing();
+  place_ ? Hear(0) : ApplyHearing();
 }
 
 void Voice::Hear(float seconds) {
