@@ -112,7 +112,7 @@ LoadedSection LoadSection(std::int64_t worldId, int realmId, Vector2i columnRow)
     if (section->columnRow != columnRow) throw DamagedData("it holds another section");
     loaded = std::move(section);
   });
-  return {std::move(loaded), result.corruptData};
+  return {std::move(loaded), result.corruptData, result.fromBackup, result.unreadable};
 }
 
 bool SaveInventory(const InventoryManager& inventory) {
