@@ -165,6 +165,23 @@ TEST_F(DamagedFolder, AFileOrFolderThatCannotBeReadIsNamedAndNeverSavedOver) {
   }
 }
 
+TEST_F(DamagedFolder, AWorldsFolderThatCannotBeReadIsNamedAndComesBackWhole) {
+  BuildAndSave();
+  const fs::path worlds = FilePaths::WorldsPath();
+  fs::rename(worlds, Data() / "kept");
+  fs::create_symlink(worlds.filename(), worlds);
+  WorldSelect::FromWorld = true;
+  OpenScene("WorldSelect");
+  Do("until WorldSelect; wait 1");
+  EXPECT_THAT(State().log, ElementsAre("Failed to read worlds: Too many levels of symbolic links"));
+  Close();
+
+  fs::remove(worlds);
+  fs::rename(Data() / "kept", worlds);
+  OpenFromTheGrid();
+  EXPECT_EQ(At(2, 1), Jelly(Red, JellyConnection::Left));
+}
+
 TEST_F(DamagedFolder, EveryDamagedFileIsNamedFromTheDataFolder) {
   BuildAndSave();
   fs::resize_file(WorldFile(), 10);
@@ -198,6 +215,7 @@ TEST_F(DamagedFolder, WhatALaterVersionWroteIsKeptAsItWas) {
 
   OpenFromTheGrid();
   Do("wait 3");
+  EXPECT_THAT(State().log, IsEmpty());
   EXPECT_FALSE(At(2, 1));
   EXPECT_FALSE(At(5, 3));
   EXPECT_THAT(ObjectsNear(0, 0), ElementsAre(JObjectType::Lamp));
