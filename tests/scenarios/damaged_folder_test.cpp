@@ -165,6 +165,20 @@ TEST_F(DamagedFolder, AFileOrFolderThatCannotBeReadIsNamedAndNeverSavedOver) {
   }
 }
 
+TEST_F(DamagedFolder, AWorldRecordThatCannotBeReadIsNeverSavedOverButItsSectionsOpen) {
+  BuildAndSave();
+  fs::remove(WorldFile());
+  fs::remove(Backup(WorldFile()));
+  ASSERT_EQ(mkfifo(WorldFile().c_str(), 0600), 0);
+  OpenFromTheGrid();
+  EXPECT_EQ(At(2, 1), Jelly(Red, JellyConnection::Left));
+  Do("wait 5.1");
+  EXPECT_THAT(State().log, ElementsAre("Failed to read worlds/1/world.data: Operation not supported",
+                                       "Saved nothing over worlds/1/world.data, which could not be read"));
+  Close();
+  EXPECT_TRUE(fs::is_fifo(WorldFile()));
+}
+
 TEST_F(DamagedFolder, AWorldsFolderThatCannotBeReadIsNamedAndComesBackWhole) {
   BuildAndSave();
   const fs::path worlds = FilePaths::WorldsPath();
