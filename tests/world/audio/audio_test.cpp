@@ -11,6 +11,7 @@
 #include "world/audio/music_beats.h"
 #include "world/audio/music_manager.h"
 #include "world/audio/simply_audio.h"
+#include "world/effects/particle_hub.h"
 
 namespace kelmo {
 namespace {
@@ -196,6 +197,8 @@ class Listening : public WorldPlay {
 
   // Dither is all that is left of silence.
   static constexpr int kSilence = 2;
+  // On one side alone, a sound is as loud in that speaker as in both when it is in the middle, and more.
+  static constexpr float kOneSide = 1 / 0.596f;
 };
 
 TEST_F(Listening, TwentySoundsAtOnceDoNotClipAndThoseThatAskAreLeftToFinish) {
@@ -256,10 +259,8 @@ TEST_F(Listening, ASoundPlayedAtAPlaceIsHeardFromThereByItsOwnDistancesAndSpread
     Vector2 away;
     float left, right;  // Of the flat peak.
   };
-  // On one side alone, a sound is as loud in that speaker as in both when it is in the middle, and more.
-  const float oneSide = 1 / 0.596f;
   for (const Case& heard : {Case{&even, {0, 0}, 1, 1}, Case{&even, {5, 0}, 0.5f, 0.5f}, Case{&even, {0, -12}, 0, 0},
-                            Case{&aside, {-4, 0}, 0.25f * oneSide, 0}, Case{&aside, {0, 20}, 1 / 9.f, 1 / 9.f}}) {
+                            Case{&aside, {-4, 0}, 0.25f * kOneSide, 0}, Case{&aside, {0, 20}, 1 / 9.f, 1 / 9.f}}) {
     audio.PlayEffect(heard.sound, Vector3(ear + heard.away, 0));
     const auto [left, right] = HearBothSides("wait 0.5");
     const std::string where = fmt::format("{}, {} away", heard.away.x, heard.away.y);
@@ -268,6 +269,21 @@ TEST_F(Listening, ASoundPlayedAtAPlaceIsHeardFromThereByItsOwnDistancesAndSpread
   }
   audio.PlayEffect(&even);
   EXPECT_NEAR(HearBothSides("wait 0.5").first, flat, flat / 100.) << "a voice that was placed is flat again";
+}
+
+// A pop is heard from where it is seen, four cells to the left, with no sound at all from the right.
+TEST_F(Listening, AnEffectsSoundIsHeardFromWhereItPops) {
+  TurnMusicOff();
+  const SAEffect pop(TextTable("[JellyGrab]\ntakes 0\n", "pop.txt")["JellyGrab"]);
+  Jellies::Audio().PlayEffect(&pop);
+  const int flat = HearBothSides("wait 0.5").first;
+
+  JelliesParticleHub& hub = Jellies::Particles();
+  hub.StuckSplat.SoundEffect = &pop;
+  hub.FireEffect(hub.StuckSplat, Vector3(View().GetCurrentPosition() + Vector2(-4, 0), 0));
+  const auto [left, right] = HearBothSides("wait 0.5");
+  EXPECT_NEAR(static_cast<float>(left) / static_cast<float>(flat), 0.25f * kOneSide, 0.06f);
+  EXPECT_LE(right, kSilence);
 }
 
 // The pitch rises as the view closes in on a sound, as much as the sound's Doppler level asks.
