@@ -3,10 +3,15 @@
 #include "characters/character/jcharacter_controller.h"
 #include "characters/character/jcharacter_manager.h"
 #include "characters/objects/jelly_object.h"
+#include "characters/objects/jobject_view.h"
 #include "characters/objects/kinds/door_object.h"
 #include "content/menus/menu_scenes.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "interface/gui/gui_manager.h"
 #include "support/menu_play.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
@@ -109,6 +114,89 @@ TEST_F(PremadeWorlds, EachOpensOnAllItHasBuiltAndTheGroundBelowAtTheLongestScree
       for (cell.Y = RoundToInt(ground); cell.Y < view.Max().y + 4; ++cell.Y) {
         if (Jellies::JellyManager().JellyAtPosition(cell.ToVector2() + 0.5f))
           EXPECT_LE(static_cast<float>(cell.Y + 1), view.Max().y - kSkyToSee) << cell.X << "," << cell.Y;
+      }
+    }
+  }
+}
+
+struct Seen {
+  std::string what;
+  Rect area;  // In screen pixels.
+};
+
+Rect OnScreen(const Camera& camera, const Bounds& bounds) {
+  return Rect::MinMax(Vector2(camera.WorldToScreen(bounds.min)), Vector2(camera.WorldToScreen(bounds.max)));
+}
+
+// What a child plays with in the opening view: the friends, the objects and the builds that stand on the ground the
+// friends stand on, jelly by jelly. A jelly of a build that runs on past the edge of the view reaches over it.
+std::vector<Seen> PlayThings() {
+  const Camera& camera = *Camera::Main();
+  std::vector<Seen> things;
+  float ground = std::numeric_limits<float>::max();
+  for (int id = 0; id < JCharacterManager::CHARACTER_COUNT; ++id) {
+    const JCharacterController* character = Jellies::CharacterManager().GetCharacterController(id);
+    if (!character || !character->Object().IsActive()) continue;
+    things.push_back({character->Object().Name(), OnScreen(camera, TotalBounds(character->Object()))});
+    ground = std::min(ground, character->Position().y);
+  }
+  Scenes::All().ForEachInChildren<JObjectView>([&](const JObjectView& view) {
+    const JellyObject* object = view.RootObject();
+    if (!view.Object().IsActive() || !object || !view.InGameCamera()) return;
+    things.push_back({fmt::format("the {} at {}", object->Blueprint()->Name, object->GridPosition().ToString()),
+                      OnScreen(camera, TotalBounds(view.Object()))});
+  });
+
+  const Rect view = GameCamera::Instance()->GetFrustum();
+  const auto jellyAt = [](Vector2i cell) { return Jellies::JellyManager().JellyAtPosition(cell.ToVector2() + 0.5f); };
+  for (Vector2i cell(FloorToInt(view.XMin()), RoundToInt(ground)); cell.Y < view.YMax(); ++cell.Y) {
+    for (cell.X = FloorToInt(view.XMin()); cell.X < view.XMax(); ++cell.X) {
+      if (!jellyAt(cell)) continue;
+      Bounds bounds{Vector3(cell.ToVector2(), 0), Vector3(cell.ToVector2() + 1.f, 0)};
+      for (const Vector2i step : {Vector2i(1, 0), {-1, 0}, {0, 1}}) {
+        const Vector2 middle = (cell + step).ToVector2() + 0.5f;
+        if (!view.Contains(middle) && jellyAt(cell + step)) bounds.Encapsulate(Vector3(middle, 0));
+      }
+      things.push_back({fmt::format("the jelly at {}", cell.ToString()), OnScreen(camera, bounds)});
+    }
+  }
+  return things;
+}
+
+// The buttons in the corners, and the toolbar with its ball.
+std::vector<Seen> Controls() {
+  const Camera& camera = Jellies::GuiManager().Camera();
+  std::vector<Seen> controls;
+  for (const std::string_view name :
+       {"HomeButton", "CharacterBarToggle", "ZoomButton", "PhotoButton", "AlbumButton", "PaintTool", "DeleteTool",
+        "ScrollBall", "BackgroundPlate", "GrassItem", "RedItem", "YellowItem", "InventoryToggle"}) {
+    Scenes::All().Walk([&](const SceneObject& object) {
+      if (object.IsActive() && object.Name() == name)
+        controls.push_back({std::string(name), OnScreen(camera, TotalBounds(object))});
+    });
+  }
+  return controls;
+}
+
+TEST_F(PremadeWorlds, EachOpensWithAllItsThingsWholeAndClearOfTheControlsOnEveryShape) {
+  auto [tutorial, names] = LoadPremadeWorldsPattern();
+  names.push_back(tutorial);
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {2340, 1080}}) {
+    options.size = size;
+    for (const std::string& name : names) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
+      OpenEmptyStage();
+      OpenWorld(DataManager::NewWorldFromPremade(name));
+      const Rect screen = Rect::At({}, Screen::Size());
+      const Rect edges = Rect::Around(screen.Center(), screen.Size() + 2.f);  // A thing may touch them.
+      std::vector<Seen> controls = Controls();
+      std::erase_if(controls, [&](const Seen& control) { return !control.area.Overlaps(screen); });
+      ASSERT_EQ(controls.size(), 12);
+      for (const auto& [thing, area] : PlayThings()) {
+        if (!area.Overlaps(screen)) continue;
+        EXPECT_TRUE(edges.Contains(area.Min()) && edges.Contains(area.Max())) << thing << " is cut at the edge";
+        for (const auto& [control, covers] : controls)
+          EXPECT_FALSE(area.Overlaps(covers)) << thing << " is under the " << control;
       }
     }
   }

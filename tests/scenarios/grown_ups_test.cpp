@@ -3,6 +3,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "growth/online/game_analytics.h"
 #include "growth/parental_gate/parental_lock.h"
 #include "growth/platform/product_info.h"
@@ -161,6 +162,22 @@ TEST_F(GrownUpsOfAProduct, EachSwitchTakesItsTileOrItsSettingAway) {
     Do("frames 2");
     EXPECT_EQ(Look().cover, "settings") << "the tile alone goes";
     EXPECT_EQ(Driver::Find("SettingSwitch").size(), settings) << "and never one for a setting of no known kind";
+  }
+}
+
+TEST_F(GrownUpsOfAProduct, TheFootOfTheSettingsTellsAParentWhichKelmoThisIs) {
+  const std::string kelmo = "Kelmo " KELMO_VERSION;
+  for (const auto& [changed, foot] :
+       {std::pair{"analytics Release", kelmo}, {"analytics Debug", kelmo + "  ·  Debug"}}) {
+    SCOPED_TRACE(changed);
+    OpenStartScreenOf("analytics Release", changed);
+    Facade::ShowSettings();
+    Do("frames 2");
+    std::vector<std::string> texts;
+    Scenes::All().ForEachInChildren<Label>([&](const Label& label) { texts.push_back(label.GetText()); });
+    EXPECT_THAT(texts, testing::Contains(foot));
+    EXPECT_THAT(texts, testing::Each(
+                           testing::Not(testing::AnyOf(testing::HasSubstr("kelmo.html"), testing::HasSubstr("21/")))));
   }
 }
 

@@ -1,8 +1,17 @@
+#include "characters/objects/jelly_object.h"
+#include "characters/objects/jobject_hub.h"
+#include "characters/objects/jobject_view.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/models/models.h"
 #include "engine/scene/scenes.h"
+#include "interface/gui/gui_camera.h"
+#include "interface/gui/gui_manager.h"
+#include "interface/gui/toolbar/gui_toolbar.h"
 #include "interface/inventory/inventory_item.h"
 #include "support/finger_play.h"
 #include "world/groups/jelly_group_controller.h"
+#include "world/jellies.h"
 
 namespace kelmo {
 namespace {
@@ -111,6 +120,57 @@ TEST_F(InventoryPanel, WhatTheGameDoesNotKnowIsKeptButNotShown) {
   EXPECT_EQ(Driver::Find("InventoryItem").size(), 1);
   EXPECT_THAT(Owned()->JellyTypes, Contains(strangeKind));
   EXPECT_THAT(Owned()->JObjectTypes, Contains(strangeObject));
+}
+
+// Each object is drawn whole on its disc, and a list at rest at either end has no item half under the toolbar.
+TEST_F(InventoryPanel, EveryThingLiesWholeOnItsDiscAndNoItemRestsHalfUnderTheToolbar) {
+  std::vector<JObjectType> everything;
+  for (int type = 1; type <= kJObjectTypeCount; ++type) everything.push_back(static_cast<JObjectType>(type));
+  const float disc = Models::CardMesh("interface/toolbar", "Slot")->LocalBounds().Size().x / 2;
+
+  const auto expectRestingWhole = [&](std::string_view where) {
+    const float toolbarTop =
+        GUICamera::Instance()->GetFrustum().YMin() + Jellies::GuiManager().Toolbar->RightBounds().height;
+    std::vector<const InventoryItem*> items;
+    Scenes::All().ForEachInChildren<InventoryItem>([&](const InventoryItem& item) {
+      if (!item.Object().IsActive() || item.Object().Name() != "InventoryItem") return;
+      items.push_back(&item);
+      const Bounds slot = item.Bounds();
+      // Back from beyond an end the list may come to rest a little short of it.
+      const float under = toolbarTop - slot.min.y;
+      EXPECT_FALSE(under > 0.2f * slot.Size().y && slot.max.y > toolbarTop + 0.01f)
+          << where << ": an item is half under the toolbar";
+    });
+    Scenes::All().ForEachInChildren<JObjectView>([&](const JObjectView& view) {
+      if (!view.Object().IsActive() || view.InGameCamera()) return;
+      const Bounds icon = TotalBounds(view.Object());
+      const auto nearest = std::ranges::min(items, {}, [&](const InventoryItem* item) {
+        return glm::distance(Vector2(item->Object().Position()), Vector2(icon.Center()));
+      });
+      const Vector2 centre(nearest->Object().Position());
+      const Vector2 reach = glm::max(centre - Vector2(icon.min), Vector2(icon.max) - centre);
+      EXPECT_LE(std::max(reach.x, reach.y), disc + 0.005f)
+          << where << ": the " << view.RootObject()->Blueprint()->Name << " reaches out of its disc";
+    });
+  };
+
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), {1280, 720}, {2340, 1080}}) {
+    options.size = size;
+    Own({Brick}, everything);
+    Do(kOpen);
+    for (int tab = 2; tab <= 5; ++tab) {
+      const std::string where = fmt::format("tab {} at {}x{}", tab, size.x, size.y);
+      Do(fmt::format("tap @InventoryTab/{}; wait 0.5", tab));
+      expectRestingWhole(where + ", at the top");
+      const Vector2 strip = Driver::Find("InventoryItem").front();
+      for (int fling = 0; fling < 6; ++fling) {
+        Do(fmt::format("down 0 px:{0},{1}; frames 1; move 0 px:{0},{2} 6; up 0; wait 0.3", strip.x, 0.8f * size.y,
+                       0.1f * size.y));
+      }
+      Do("wait 4");
+      expectRestingWhole(where + ", at the end");
+    }
+  }
 }
 
 TEST_F(InventoryPanel, NoControlOverlapsAnotherOnAnyShapeOfScreen) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/file_paths.h"
 #include "interface/gui/gui_manager.h"
@@ -90,7 +91,8 @@ TEST_F(JellyPictures, TheGroundDoesNotFlickerWhileItsNodeBlends) {
 // Red, lit or in shade, but not the sky behind it. The gleam along a top is white, so look below it.
 bool IsRed(Color32 pixel) { return pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60; }
 
-TEST_F(JellyPictures, AJellyThatPopsInBesideItsKindIsJoinedToItOnEveryFrame) {
+// Joined to its kind or not, it pops in from the middle of its cell and only then reaches its neighbour.
+TEST_F(JellyPictures, AJellyThatPopsInGrowsFromTheMiddleOfItsCell) {
   const Jelly red(JellyType::Red);
   LookAt({4, 2});
   Fill(red, {4, 1}, {1, 1});
@@ -99,12 +101,15 @@ TEST_F(JellyPictures, AJellyThatPopsInBesideItsKindIsJoinedToItOnEveryFrame) {
   // Its puff of bubbles is white too.
   Do("frames 1");
   Scenes::All().ForEachInChildren<ParticleEffect>([](ParticleEffect& effect) { effect.Stop(); });
-  const int x = PixelOf({5.05f, 0}).x;
-  for (int frame = 1; frame < 16; ++frame) {
-    const Image shot = ShotWithoutEyes();
-    for (int y = PixelOf({0, 1.4f}).y; y < PixelOf({0, 1.6f}).y; ++y)
-      ASSERT_TRUE(IsRed(shot.At(x, y))) << "frame " << frame << ", y " << y;
-  }
+  const auto redAt = [this](Vector2 place) {
+    const glm::ivec2 at = PixelOf(place);
+    return IsRed(ShotWithoutEyes().At(at.x, at.y));
+  };
+  EXPECT_TRUE(redAt({5.5f, 1.5f}));
+  for (const Vector2& side : {Vector2(5.05f, 1.5f), Vector2(5.95f, 1.5f), Vector2(5.5f, 1.1f)})
+    EXPECT_FALSE(redAt(side)) << "at " << side.x << ", " << side.y;
+  Do("wait 0.5");
+  EXPECT_TRUE(redAt({5.05f, 1.5f}));
 }
 
 // The side that a neighbour joins is seen to ease over most of the change, whichever way it goes.
@@ -133,23 +138,28 @@ TEST_F(JellyPictures, ASideEasesOverTheWholeChangeWhenANeighbourJoinsOrLetsGo) {
   EXPECT_GE(framesThatChange(), kFramesOfTheChange * 2 / 3) << "letting go";
 }
 
-// Grass loses its tufts where a jelly comes to stand on it. Flattening away, they would draw a line across the two.
-TEST_F(JellyPictures, TuftsThatAJellyCoversLeaveNoLineAcrossTheJoin) {
+// Grass that a jelly comes to stand on flattens its tufts away in a moment, as it does under any change.
+TEST_F(JellyPictures, TuftsThatAJellyCoversFlattenAwayInAMoment) {
   const Jelly grass(JellyType::Grass);
   LookAt({4, 2});
   Fill(grass, {4, 1}, {1, 1});
   Do("wait 1");
   Grid().DropAndGroupJellyAtPosition(grass, {4, 2}, JellyAnimationFlag::APPEAR_AS_NEW);
-  for (int frame = 0; frame < 12; ++frame) {
+  const auto tufted = [this] {
     const Image shot = ShotWithoutEyes();
     const glm::ivec2 body = PixelOf({4.5f, 2.5f});
+    int tufts = 0;
     for (const float y : {2.04f, 2.12f, 2.2f}) {
       for (float x = 4.2f; x < 4.8f; x += 0.1f) {
         const glm::ivec2 at = PixelOf({x, y});
-        ASSERT_LE(Difference(shot.At(at.x, at.y), shot.At(body.x, body.y)), 30) << "frame " << frame << ", " << x;
+        tufts += Difference(shot.At(at.x, at.y), shot.At(body.x, body.y)) > 30 ? 1 : 0;
       }
     }
-  }
+    return tufts;
+  };
+  EXPECT_GT(tufted(), 0) << "they went at once";
+  Do("wait 0.2");
+  EXPECT_EQ(tufted(), 0);
 }
 
 // The eye closes, stays closed while its jelly settles into the cell, and is given back only once it is shut.
@@ -232,6 +242,29 @@ TEST_F(JellyPictures, TheThumbnailIsTheMiddleSquareOfTheWorldSeenAtEitherZoom) {
     EXPECT_LT(unlike(picture, middle(world, zoom)), kSize) << "zoom " << zoom;
     // Farther out the square is only half as tall as the view, and the ball stays below it.
     if (zoom == GameCamera::zoomedIn) EXPECT_GT(unlike(picture, middle(seen, zoom)), 10 * kSize);
+  }
+}
+
+// On the way through a door the view is smaller than the square, and the square is drawn on its own, sky and all.
+TEST_F(JellyPictures, NearerThanTheCloseZoomTheThumbnailIsStillTheWholeSquare) {
+  LookAt({200, 4});
+  Fill(Jelly(JellyType::Red), {196, 7}, {8, 1});
+  View().SetZoomLevel(GameCamera::zoomedIn / 2);
+  View().SetTargetZoomLevel(GameCamera::zoomedIn / 2);
+  Do("wait 1");
+  Grid().RemoveAllEyes();
+  const Image picture = SeeAndSave().thumbnail;
+  // As tall as the view at the close zoom.
+  const Rect square = Rect::Around({200, 4}, Vector2(2 * View().GetCamera().orthographicSize / Screen::Aspect()));
+  const auto at = [&](Vector2 world) {
+    const Vector2 pixel = (world - square.Min()) / square.Size() * static_cast<float>(ScreenshotManager::kSize);
+    return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  for (const float x : {196.3f, 200.f, 203.7f}) EXPECT_TRUE(IsRed(at({x, 7.4f}))) << "x " << x;
+  for (const Vector2& air : {Vector2(196.3f, 1.5f), Vector2(200, 4), Vector2(203.7f, 6)}) {
+    const Color32 pixel = at(air);
+    EXPECT_FALSE(IsRed(pixel)) << air.x << ", " << air.y;
+    EXPECT_GT(std::max({pixel.r, pixel.g, pixel.b}), 150) << "no sky at " << air.x << ", " << air.y;
   }
 }
 

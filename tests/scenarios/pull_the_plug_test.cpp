@@ -131,10 +131,10 @@ class PullThePlug : public testing::Test {
     for (; count < kTapsAWorld; ++count) {
       const Vector2i cell = CellOfTap(count);
       const Vector2i columnRow = SectionManager::ColumnRowAtPosition(cell.ToVector2());
-      const auto [section, corrupt] = DataManager::LoadSection(world, World::OutdoorRealmId, columnRow);
-      EXPECT_FALSE(corrupt);
+      const auto loaded = DataManager::LoadSection(world, World::OutdoorRealmId, columnRow);
+      EXPECT_FALSE(loaded.corruptData);
       const Vector2i local = cell - columnRow * kSectionSize;
-      if (!section || section->cells[local.X + local.Y * kSectionSize.X] == 0) break;
+      if (!loaded.record || loaded.record->cells[local.X + local.Y * kSectionSize.X] == 0) break;
     }
     return count;
   }

@@ -31,7 +31,7 @@ class JObjectView : public MasterBehaviour {
 
   bool InGameCamera() const;
   // Its object has crossed between the interface and the world; on screen it stays where and as large as it was.
-  void OnCameraChanged();
+  virtual void OnCameraChanged();
   // Over the interface, 1 is the size of an inventory item.
   void SetScale(float scale);
   void UpdateToPositionBasedOnScale(Vector2 newPosition);

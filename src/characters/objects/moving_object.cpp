@@ -21,6 +21,9 @@ constexpr float kFollowRate = 5;
 constexpr float kSettleSecondsPerCell = 0.2f;
 constexpr float kShortestSettle = 0.1f;
 constexpr float kEndPointWidth = 0.25f;
+// Over the interface the board is this much of its length, and is raised to lie on top of its gear.
+constexpr float kSmallBoard = 0.6f;
+constexpr float kSmallBoardRise = 0.35f;
 
 // Beyond its reach the board follows the finger only a tenth as far.
 Vector2 Overshoot(Vector2 fromPivot) {
@@ -50,9 +53,29 @@ void MovingObject::Setup() {
 void MovingObject::SetRootObject(std::shared_ptr<JellyObject> newRootObject) {
   JObjectView::SetRootObject(std::move(newRootObject));
   ActivateInWorldComponents(!RootObject()->DraggedFromGui);
-  if (RootObject()->DraggedFromGui) return;
+  if (RootObject()->DraggedFromGui) {
+    FitBoardToItsCamera();
+    return;
+  }
   UpdateEndPointPositions(Platform().PositionAtProgress(0));
   SetPosition(Platform().PositionAtSyncProgress());
+}
+
+void MovingObject::OnCameraChanged() {
+  JObjectView::OnCameraChanged();
+  FitBoardToItsCamera();
+}
+
+// At its full two cells the board would reach out of the toy box's disc, so over the interface it is shown small.
+// Only an object on its way out of the inventory crosses between the two, and until it is let go in the world its
+// board lies where the model puts it.
+void MovingObject::FitBoardToItsCamera() {
+  const bool small = !InGameCamera();
+  if (small == boardIsSmall_) return;
+  boardIsSmall_ = small;
+  const float rise = small ? kSmallBoardRise : -kSmallBoardRise;
+  PlatformVisual->SetLocalScale(small ? kSmallBoard : 1.f);
+  PlatformVisual->SetLocalPosition(PlatformVisual->LocalPosition() + rise * kUp);
 }
 
 void MovingObject::OnRemovedFromWorld() { Show(ObjectTouchCircleActive, true); }

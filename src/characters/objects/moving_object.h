@@ -39,6 +39,7 @@ class MovingObject final : public JObjectView {
   void Setup() override;
   void Tick() override;
   void SetRootObject(std::shared_ptr<JellyObject> newRootObject) override;
+  void OnCameraChanged() override;
   void OnRemovedFromWorld() override;
   void OnReleasedInWorld() override;
   void OnDeleteObject() override;
@@ -52,11 +53,13 @@ class MovingObject final : public JObjectView {
   Vector3 ToBoardSpace(Vector2 world) const;
 
   void ActivateInWorldComponents(bool active);
+  void FitBoardToItsCamera();
   void UpdateEndPointPositions(Vector2 end);
 
   std::shared_ptr<PanGesture> platformPan_;
   std::optional<Settling> settling_;
   Realm* boardTakenFrom_ = nullptr;
+  bool boardIsSmall_ = false;
 };
 
 }  // namespace kelmo

@@ -17,6 +17,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "engine/sound/audio_listener.h"
 #include "framework/persistence/game_state.h"
 #include "framework/pools/object_pool.h"
 #include "growth/online/connection_manager.h"
@@ -74,6 +75,8 @@ Camera& BuildGameCamera() {
   gameCamera.StartFollowAnimationCurve = {{0, 0, Curve::Ease::Linear}, {0.2f, 0.42f}, {0.5f, 0.82f}, {1, 1}};
   gameCamera.ScreenshotCamera = &AddWorldCamera(object.AddChild("ScreenshotCamera"));
   gameCamera.ScreenshotCamera->SetEnabled(false);
+  // The sounds that come from a place in the world are heard from the middle of the view, in the world's plane.
+  object.AddChild("Ear", {0, 0, -kCameraZ}).Add<AudioListener>();
   return view;
 }
 

@@ -3,11 +3,14 @@
 #include "content/interface/round_button.h"
 #include "engine/graphics/texture.h"
 #include "engine/models/models.h"
+#include "interface/gui/gui_camera.h"
+#include "interface/gui/gui_manager.h"
 #include "interface/gui/toolbar/gui_toolbar.h"
 #include "interface/inventory/inventory.h"
 #include "interface/inventory/inventory_list.h"
 #include "interface/inventory/inventory_tabs.h"
 #include "interface/inventory/inventory_toggle_item.h"
+#include "world/jellies.h"
 
 namespace kelmo {
 namespace {
@@ -20,11 +23,23 @@ constexpr float kPanelDepth = 4;
 constexpr std::array<Color, kInventoryCategoryNames.size()> kTints = {Rgb(0xFFEFC2), Rgb(0xFFDCC8), Rgb(0xDDF3C8),
                                                                       Rgb(0xD3E6FB), Rgb(0xFFDDEC), Rgb(0xE6DAF8)};
 
+// An item takes a whole share of the column from the top of the screen down to the toolbar, so that a list at rest
+// never leaves one half under the toolbar. The share is at least this, which holds the slot's disc and a gap.
+constexpr float kSmallestItemPitch = 1.28f;
+
+float ItemPitch() {
+  const float column = GUICamera::Instance()->GetFrustum().height - Jellies::GuiManager().Toolbar->RightBounds().height;
+  return column / std::max(std::floor(column / kSmallestItemPitch), 1.f);
+}
+
 template <class Item>
 InventoryItem& BuildItem(SceneObject& object) {
   // Items are turned half about y, so this puts the slot behind what it holds.
+  constexpr float kSlotDepth = -0.7f;
   auto slot = std::make_shared<Mesh>();
-  slot->Append(*Models::CardMesh("interface/toolbar", "Slot"), -0.7f * kForward);
+  slot->Append(*Models::CardMesh("interface/toolbar", "Slot"), kSlotDepth * kForward);
+  const float pitch = ItemPitch();
+  slot->SetLocalBounds(Bounds::Around(kSlotDepth * kForward, Vector3(pitch, pitch, 0)));
   object.Add<MeshRenderer>(std::move(slot), Models::SharedMaterial("interface/toolbar"));
   return object.Add<Item>();
 }

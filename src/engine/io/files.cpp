@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -15,12 +16,6 @@ namespace {
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 File Open(const fs::path& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
-
-bool WriteAndSync(const fs::path& path, std::span<const uint8_t> bytes) {
-  const File file = Open(path, "wbe");
-  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-}
 
 Folders currentFolders;
 
@@ -37,11 +32,24 @@ fs::path& AssetRoot() {
 
 std::optional<Bytes> ReadFile(const fs::path& path, size_t limit) {
   std::error_code error;
+  return ReadFile(path, limit, error);
+}
+
+std::optional<Bytes> ReadFile(const fs::path& path, size_t limit, std::error_code& error) {
+  error.clear();
   const uintmax_t size = fs::file_size(path, error);
   if (error || size > limit) return std::nullopt;
   const File file = Open(path, "rbe");
+  if (!file) {
+    error.assign(errno, std::generic_category());
+    return std::nullopt;
+  }
   Bytes bytes(size);
-  if (!file || (size > 0 && std::fread(bytes.data(), size, 1, file.get()) != 1)) return std::nullopt;
+  if (size > 0 && std::fread(bytes.data(), size, 1, file.get()) != 1) {
+    // A file that ends early was cut while it was read.
+    error.assign(std::ferror(file.get()) ? errno : EIO, std::generic_category());
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -52,6 +60,12 @@ bool ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes) {
   if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   fs::remove(draft, error);
   return false;
+}
+
+bool WriteAndSync(const fs::path& path, std::span<const uint8_t> bytes) {
+  const File file = Open(path, "wbe");
+  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 const Folders& Folders::Current() { return currentFolders; }

@@ -23,9 +23,13 @@ inline std::string_view AsText(std::span<const uint8_t> bytes) {
 
 // The whole of a regular file; nothing when it cannot be read or is longer than the limit.
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit = std::numeric_limits<size_t>::max());
+// The same, and why it could not be read. A file longer than the limit is no error.
+std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit, std::error_code& error);
 
 // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new. Makes its folder.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Writes the file in place, and returns once the disk holds it.
+[[nodiscard]] bool WriteAndSync(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Where the player's things are kept.
 struct Folders {

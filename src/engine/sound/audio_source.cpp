@@ -26,6 +26,18 @@ void AudioSource::SetVolume(float volume) { voice_->SetVolume(volume_ = Clamp01(
 
 void AudioSource::BypassMasterVolume() { voice_->BypassMasterVolume(); }
 
+void AudioSource::SetPlaced(bool placed) {
+  placed_ = placed;
+  voice_->SetPlace(placed ? &Object() : nullptr, space_);
+}
+
+void AudioSource::SetSpace(const AudioSpace& space) {
+  space_ = space;
+  SetPlaced(placed_);
+}
+
+const Hearing& AudioSource::Heard() const { return voice_->Heard(); }
+
 void AudioSource::Play() {
   if (clip_) voice_->Play(*clip_, std::clamp(std::exchange(startSample_, 0), 0, clip_->Samples() - 1));
 }

@@ -4,12 +4,14 @@
 
 #include "engine/scene/component.h"
 #include "engine/sound/audio_clip.h"
+#include "engine/sound/audio_space.h"
 
 namespace kelmo {
 
 class Voice;
 
-// Plays one clip at a time. Everything is mixed flat: a sound has no place.
+// Plays one clip at a time, flat, as if at the listener's ear, unless it is placed: then it is heard from where its
+// object is, as its space says.
 class AudioSource final : public Component {
  public:
   AudioSource();
@@ -26,6 +28,13 @@ class AudioSource final : public Component {
 
   // For the device's own sounds, which are heard while the game is muted.
   void BypassMasterVolume();
+
+  bool IsPlaced() const { return placed_; }
+  void SetPlaced(bool placed);
+  const AudioSpace& Space() const { return space_; }
+  void SetSpace(const AudioSpace& space);
+  // How it is heard now, after its own volume and pitch.
+  const Hearing& Heard() const;
 
   void Play();  // From the start, unless a position was set since it stopped.
   void Stop();
@@ -44,6 +53,8 @@ class AudioSource final : public Component {
   float pitch_ = 1;
   float volume_ = 1;
   int startSample_ = 0;
+  bool placed_ = false;
+  AudioSpace space_;
 };
 
 namespace Audio {

@@ -9,6 +9,7 @@
 
 #include "engine/io/log.h"
 #include "engine/math/math.h"
+#include "engine/scene/scene_object.h"
 #include "engine/sound/audio_clip.h"
 #include "engine/sound/voice.h"
 
@@ -71,12 +72,16 @@ bool Mixer::Open(Output output) {
     return false;
   }
   alListenerf(AL_GAIN, kCenterGain);
+  // The voices that are heard from their places are turned down for their distance here, and only turned to their
+  // side by the sound library.
+  alDistanceModel(AL_NONE);
   return true;
 }
 
 void Mixer::Advance(double seconds) {
   const double before = time_;
   time_ += std::min(seconds, kLongestAdvance);
+  Hear(static_cast<float>(time_ - before));
   KeepHeadroom(kRecoveryPerSecond * static_cast<float>(time_ - before));
   if (output_ == Output::Memory) {
     const auto samples = std::llround(time_ * kFrequency) - std::llround(before * kFrequency);
@@ -93,6 +98,19 @@ void Mixer::SetPaused(bool paused) {
 void Mixer::SetMasterVolume(float volume) {
   masterVolume_ = Clamp01(volume);
   for (const Voice* voice : voices_) voice->ApplyGain();
+}
+
+void Mixer::SetListener(const SceneObject* listener) {
+  listener_ = listener;
+  ear_.reset();
+  if (listener) ear_ = AudioPlace{.position = listener->Position()};
+}
+
+Vector3 Mixer::EarRight() const { return listener_ ? listener_->Rotation() * Vector3(1, 0, 0) : Vector3(1, 0, 0); }
+
+void Mixer::Hear(float seconds) {
+  if (ear_) ear_->MoveTo(listener_->Position(), seconds);
+  for (Voice* voice : voices_) voice->Hear(seconds);
 }
 
 void Mixer::KeepHeadroom(float recovery) {

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "engine/sound/audio_space.h"
 
 namespace kelmo {
 
 class AudioClip;
+class SceneObject;
 class Voice;
 
 // The sound device. Without speakers it mixes into memory, so that sounds still take their time and end.
@@ -37,6 +41,12 @@ class Mixer {
   float MasterVolume() const { return masterVolume_; }
   void SetMasterVolume(float volume);
 
+  // Where the sources that are heard from their places are heard from. Without it they are heard flat.
+  void SetListener(const SceneObject* listener);
+  const SceneObject* Listener() const { return listener_; }
+  const std::optional<AudioPlace>& Ear() const { return ear_; }
+  Vector3 EarRight() const;
+
  private:
   friend class Voice;
 
@@ -51,6 +61,8 @@ class Mixer {
   bool Open(Output output);
   const Buffer& BufferOf(const AudioClip& clip);
 
+  void Hear(float seconds);
+
   // Turns everything down just far enough that the voices stay under -6 dBFS even if all their peaks fall
   // together, as when a bomb pops nine jellies at once. Otherwise the level rises by `recovery`.
   void KeepHeadroom(float recovery);
@@ -61,6 +73,8 @@ class Mixer {
   std::vector<Voice*> voices_;
   std::map<const AudioClip*, Buffer> buffers_;
   std::vector<int16_t> mixed_;
+  const SceneObject* listener_ = nullptr;
+  std::optional<AudioPlace> ear_;
   double time_ = 0;
   float masterVolume_ = 1;
   float level_ = 1;

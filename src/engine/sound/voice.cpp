@@ -2,6 +2,7 @@
 
 #include <AL/alext.h>
 
+#include "engine/scene/scene_object.h"
 #include "engine/sound/audio_clip.h"
 #include "engine/sound/mixer.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr float kLongestClipInMemory = 6;
 constexpr float kMusicPeak = 0.65f;  // As it is baked and mixed; a stream is not looked through beforehand.
+
+// A voice at one side is heard in that speaker alone, at up to this much of what one in the middle gives each.
+constexpr float kOneSideGain = 1.7f;
 
 }  // namespace
 
@@ -53,6 +57,11 @@ void Voice::Play(const AudioClip& clip, int fromSample) {
     alSourcei(source_, AL_SAMPLE_OFFSET, fromSample);
   }
   SetLoop(loop_);
+  // From its place at the start, not from where it went since it last played.
+  if (place_) {
+    tracked_ = {.position = place_->Position()};
+    Hear(0);
+  }
   alSourcePlay(source_);
   Mixer::Current().KeepHeadroom(0);
 }
@@ -73,7 +82,10 @@ void Voice::SetLoop(bool loop) {
   alSourcei(source_, AL_LOOPING, loop && !stream_);
 }
 
-void Voice::SetPitch(float pitch) const { alSourcef(source_, AL_PITCH, pitch); }
+void Voice::SetPitch(float pitch) {
+  pitch_ = pitch;
+  ApplyHearing();
+}
 
 void Voice::SetVolume(float volume) {
   volume_ = volume;
@@ -85,13 +97,39 @@ void Voice::BypassMasterVolume() {
   ApplyGain();
 }
 
+void Voice::SetPlace(const SceneObject* place, const AudioSpace& space) {
+  if (std::exchange(place_, place) != place && place) tracked_ = {.position = place->Position()};
+  space_ = space;
+  hearing_ = {};
+  place_ ? Hear(0) : ApplyHearing();
+}
+
+void Voice::Hear(float seconds) {
+  if (!place_) return;
+  const Mixer& mixer = Mixer::Current();
+  tracked_.MoveTo(place_->Position(), seconds);
+  hearing_ = mixer.Ear() ? HearFrom(space_, tracked_, *mixer.Ear(), mixer.EarRight()) : Hearing{};
+  ApplyHearing();
+}
+
 float Voice::PeakAhead() const {
   if (!IsPlaying()) return 0;
-  return volume_ * (stream_ ? kMusicPeak : peaksAhead_[loop_ ? 0 : Position() / Mixer::Buffer::kBlock]);
+  const float side = hearing_.pan != 0 ? kOneSideGain : 1;
+  return volume_ * hearing_.gain * side *
+         (stream_ ? kMusicPeak : peaksAhead_[loop_ ? 0 : Position() / Mixer::Buffer::kBlock]);
 }
 
 void Voice::ApplyGain() const {
-  alSourcef(source_, AL_GAIN, volume_ * (bypassesMaster_ ? 1 : Mixer::Current().MasterVolume()));
+  alSourcef(source_, AL_GAIN, volume_ * hearing_.gain * (bypassesMaster_ ? 1 : Mixer::Current().MasterVolume()));
+}
+
+// The side is where the mixer hears the voice from: ahead of the ear, turned towards that side.
+void Voice::ApplyHearing() {
+  alSourcef(source_, AL_PITCH, pitch_ * hearing_.pitch);
+  const float pan = std::clamp(hearing_.pan, -1.f, 1.f);
+  const Vector3 from = place_ ? Vector3(pan, 0, -std::sqrt(1 - pan * pan)) : Vector3();
+  alSource3f(source_, AL_POSITION, from.x, from.y, from.z);
+  ApplyGain();
 }
 
 void Voice::Refill() {

@@ -3,11 +3,13 @@
 #include <array>
 #include <optional>
 
+#include "engine/sound/audio_space.h"
 #include "engine/sound/vorbis_file.h"
 
 namespace kelmo {
 
 class AudioClip;
+class SceneObject;
 
 // One channel of the mixer. It plays a short clip from memory, and a long one a few chunks ahead of the ear.
 class Voice {
@@ -23,9 +25,13 @@ class Voice {
   int Position() const;
 
   void SetLoop(bool loop);
-  void SetPitch(float pitch) const;
+  void SetPitch(float pitch);
   void SetVolume(float volume);
   void BypassMasterVolume();
+
+  // Heard from where `place` is, against the mixer's listener; null is flat, as if at the ear.
+  void SetPlace(const SceneObject* place, const AudioSpace& space);
+  const Hearing& Heard() const { return hearing_; }
 
  private:
   friend class Mixer;
@@ -38,6 +44,8 @@ class Voice {
   int Query(int parameter) const;
   float PeakAhead() const;  // The most that it can still add to the mix.
   void ApplyGain() const;
+  void Hear(float seconds);
+  void ApplyHearing();
   void Refill();
   bool QueueChunk();
 
@@ -45,8 +53,14 @@ class Voice {
   const AudioClip* clip_ = nullptr;
   std::span<const float> peaksAhead_;
   float volume_ = 1;
+  float pitch_ = 1;
   bool loop_ = false;
   bool bypassesMaster_ = false;
+
+  const SceneObject* place_ = nullptr;
+  AudioSpace space_;
+  AudioPlace tracked_;
+  Hearing hearing_;
 
   std::optional<VorbisFile> stream_;
   std::array<unsigned, kChunks> chunks_{};  // Used in rotation.

@@ -1,11 +1,13 @@
 #include "framework/orders/order.h"
 
 #include "engine/scene/time.h"
-#include "framework/persistence/stored_values.h"
+#include "framework/persistence/byte_reader.h"
+#include "framework/persistence/byte_writer.h"
 
 namespace kelmo {
 
 void Order::Process() {
+  if (!IsKnown()) return;
   if (state_ == OrderState::New) {
     OnNew();
     state_ = OrderState::Preparing;
@@ -41,9 +43,10 @@ void DelayedOrder::WriteState(ByteWriter& writer) const {
   writer.WriteFloat(timeLeft_);
 }
 
+// As saved: a time that is no number never runs out, and the order waits.
 bool DelayedOrder::ReadState(ByteReader& reader) {
-  delay_ = StoredValues::ReadSeconds(reader);
-  timeLeft_ = StoredValues::ReadSeconds(reader);
+  delay_ = reader.ReadFloat();
+  timeLeft_ = reader.ReadFloat();
   return true;
 }
 

@@ -16,7 +16,8 @@ class Order {
 
   virtual ~Order() = default;
 
-  // Runs through as many stages as are done at once.
+  // Runs through as many stages as are done at once. One of something that this game does not know waits untouched,
+  // so that the world is saved with it as it was.
   void Process();
   bool IsComplete() const { return state_ == OrderState::Complete; }
   bool IsDonePreparing() const { return state_ > OrderState::Preparing; }
@@ -34,6 +35,9 @@ class Order {
   virtual void OnReady() {}
   virtual StageState Executing() { return StageState::Done; }
   virtual void OnComplete() {}
+
+  // Whether the game knows what the order brings, as a later version may save one that it does not.
+  virtual bool IsKnown() const { return true; }
 
   virtual void WriteState(ByteWriter& /*writer*/) const {}
   // Reads all its fields, and answers whether they make sense.

@@ -77,6 +77,11 @@ Order::StageState SpawnObjectOrder::SpawnAt(Vector2 position) {
   }
 }
 
+bool SpawnObjectOrder::IsKnown() const {
+  const int type = static_cast<int>(objectType_);
+  return type > 0 && type <= kJObjectTypeCount;
+}
+
 void SpawnObjectOrder::WriteState(ByteWriter& writer) const {
   DelayedOrder::WriteState(writer);
   writer.WriteInt32(static_cast<int>(objectType_));
@@ -109,6 +114,9 @@ Order::StageState SpawnJellyOrder::SpawnAt(Vector2 position) {
   return StageState::Done;
 }
 
+// A jelly of a kind that has no blueprint could be neither drawn nor touched once dropped.
+bool SpawnJellyOrder::IsKnown() const { return Jelly::CompoundTypeFromInt64(jellyData_).IsValid(); }
+
 void SpawnJellyOrder::WriteState(ByteWriter& writer) const {
   DelayedOrder::WriteState(writer);
   writer.WriteInt64(jellyData_);
@@ -123,11 +131,7 @@ bool SpawnJellyOrder::ReadState(ByteReader& reader) {
   const bool hasPlace = ReadPlace(reader);
   animation_ = static_cast<JellyAnimationFlag>(reader.ReadInt32());
   sfxOnSpawnId_ = reader.ReadInt32();
-
-  // A jelly of a kind that has no blueprint could be neither drawn nor touched once dropped.
-  const bool hasJelly = Jelly::CompoundTypeFromInt64(jellyData_).IsValid();
-  if (!hasJelly) Log::Warning("Dropped an order that held no known jelly");
-  return hasPlace && hasJelly;
+  return hasPlace;
 }
 
 }  // namespace kelmo

@@ -57,6 +57,7 @@ class SpawnObjectOrder final : public SpawnOrder {
  private:
   StageState SpawnAt(Vector2 position) override;
   void OnComplete() override { jobject_.reset(); }
+  bool IsKnown() const override;
   void WriteState(ByteWriter& writer) const override;
   bool ReadState(ByteReader& reader) override;
 
@@ -75,6 +76,7 @@ class SpawnJellyOrder final : public SpawnOrder {
 
  private:
   StageState SpawnAt(Vector2 position) override;
+  bool IsKnown() const override;
   void WriteState(ByteWriter& writer) const override;
   bool ReadState(ByteReader& reader) override;
 

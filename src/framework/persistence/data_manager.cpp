@@ -82,7 +82,7 @@ void MakeWorldFromDirectory(std::int64_t id, const fs::path& source) {
   world->CreatedTimestamp = id;
   for (int write = 0; write < 2; ++write) {
     if (!WriteToCompressedFile(record, [&](ByteWriter& writer) { WorldIO::Write(*world, writer); }))
-      throw std::runtime_error("Failed to write " + record.native());
+      throw std::runtime_error("Failed to write " + FilePaths::LogName(record));
   }
   fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
   CopyDefaultScreenshotToWorld(id);
@@ -112,7 +112,7 @@ LoadedSection LoadSection(std::int64_t worldId, int realmId, Vector2i columnRow)
     if (section->columnRow != columnRow) throw DamagedData("it holds another section");
     loaded = std::move(section);
   });
-  return {std::move(loaded), result.corruptData};
+  return {std::move(loaded), result.corruptData, result.fromBackup, result.unreadable};
 }
 
 bool SaveInventory(const InventoryManager& inventory) {
@@ -164,9 +164,9 @@ void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, b
     if (entry.is_directory()) {
       subDirs.push_back(entry.path());
     } else if (std::error_code error; fs::exists(copy, error) || error) {
-      throw std::runtime_error("Cannot copy over " + copy.native());
+      throw std::runtime_error("Cannot copy over " + FilePaths::LogName(copy));
     } else if (!CopyFile(entry.path(), copy)) {
-      throw std::runtime_error("Failed to copy " + entry.path().native());
+      throw std::runtime_error("Failed to copy " + FilePaths::LogName(entry.path()));
     }
   }
   if (!copySubDirs) return;
@@ -175,9 +175,14 @@ void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, b
 
 std::vector<WorldMetadata> ListWorlds() {
   std::vector<WorldMetadata> worlds;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(FilePaths::WorldsPath(), error))
-    if (const auto id = IdFromName(entry.path().filename()); id && entry.is_directory(error)) worlds.push_back({*id});
+  std::error_code listed;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FilePaths::WorldsPath(), listed)) {
+    std::error_code unreadable;
+    if (const auto id = IdFromName(entry.path().filename()); id && entry.is_directory(unreadable))
+      worlds.push_back({*id});
+  }
+  if (listed && listed != std::errc::no_such_file_or_directory)
+    Log::Error("Failed to read {}: {}", FilePaths::LogName(FilePaths::WorldsPath()), listed.message());
   std::ranges::sort(worlds, std::greater(), &WorldMetadata::Id);
   return worlds;
 }

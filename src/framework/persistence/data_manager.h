@@ -35,6 +35,8 @@ bool SaveSection(std::int64_t worldId, int realmId, const SectionRecord& section
 struct LoadedSection {
   std::unique_ptr<SectionRecord> record;
   bool corruptData = false;  // Its file was damaged, so its edges may not match its neighbours'.
+  bool fromBackup = false;   // Its file is to be written again from the backup's record.
+  bool unreadable = false;   // Its file is there but could not be read: nothing may be saved over it.
 };
 LoadedSection LoadSection(std::int64_t worldId, int realmId, Vector2i columnRow);
 

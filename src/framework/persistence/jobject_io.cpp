@@ -9,13 +9,20 @@ constexpr int kFirstWithToggle = 2;
 constexpr int kFirstWithCell = 3;
 constexpr int kFirstWithMovement = 4;
 
-// Beyond it a float has no cell to be truncated to.
-constexpr float kFarthestCell = 0x1p31f;
+// An object may stand anywhere, but beyond this its collider's place names no single cell, and the cells around it
+// would run past the last number.
+constexpr int kFarthestCell = 1 << 24;
+
+std::optional<Vector2i> WithinReach(Vector2i cell) {
+  const auto near = [](int coordinate) { return coordinate > -kFarthestCell && coordinate < kFarthestCell; };
+  return near(cell.X) && near(cell.Y) ? std::optional(cell) : std::nullopt;
+}
 
 // The old records mean the cell toward zero, not the one below.
 std::optional<Vector2i> ReadTruncatedPosition(ByteReader& reader) {
   const std::optional<Vector2> position = StoredValues::ReadPosition(reader);
-  if (!position || glm::any(glm::greaterThanEqual(glm::abs(*position), Vector2(kFarthestCell)))) return std::nullopt;
+  if (!position || glm::any(glm::greaterThanEqual(glm::abs(*position), Vector2(float{kFarthestCell}))))
+    return std::nullopt;
   return Vector2i(glm::trunc(*position));
 }
 
@@ -37,7 +44,7 @@ std::optional<JObjectRecord> Read(ByteReader& reader) {
   if (stored < 1 || stored > version) return std::nullopt;
 
   const std::optional<Vector2i> cell =
-      stored >= kFirstWithCell ? StoredValues::ReadCell(reader) : ReadTruncatedPosition(reader);
+      stored >= kFirstWithCell ? WithinReach(StoredValues::ReadCell(reader)) : ReadTruncatedPosition(reader);
   if (stored >= kFirstWithToggle) object.toggleOn = reader.ReadBool();
   if (stored >= kFirstWithMovement && object.type == JObjectType::MovingObject) {
     object.timeslot = reader.ReadByte();

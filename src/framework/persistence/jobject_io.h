@@ -27,7 +27,8 @@ namespace JObjectIO {
 inline constexpr int version = 4;
 
 void Write(const JObjectRecord& object, ByteWriter& writer);
-// Nothing for an unknown version, of which only the version and the type are read, and for a place that is no cell.
+// Nothing for an unknown version, of which only the version and the type are read, and for a place that is no cell
+// or lies millions of cells away.
 std::optional<JObjectRecord> Read(ByteReader& reader);
 
 }  // namespace JObjectIO

@@ -1,5 +1,7 @@
 #include "framework/persistence/save_file.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -17,6 +19,16 @@ namespace fs = std::filesystem;
 
 // Files whose record was refused. They may decompress well, but must never take the place of a backup.
 std::set<fs::path> refusedFiles;
+// Files that could not be read at all, with nothing read in their place: what the game holds for them is new.
+std::set<fs::path> heldFiles;
+// What the log has told of, once each: files and folders that cannot be read, held files that a save passed by, and
+// things in the way of a save, which are told of again when they come back after a save got through.
+std::set<fs::path> toldUnreadable;
+std::set<fs::path> toldHeld;
+std::set<fs::path> toldInTheWay;
+
+// Beside the usual draft, for when something that cannot be removed stands there.
+constexpr int kOtherDrafts = 3;
 
 // Runs one of the plugin's two calls. The result is a copy, so a load may start while another is being read.
 std::optional<Bytes> Convert(decltype(&CompressBuffer) call, const Bytes& input) {
@@ -27,42 +39,146 @@ std::optional<Bytes> Convert(decltype(&CompressBuffer) call, const Bytes& input)
   return Bytes(scratch.get(), scratch.get() + size);
 }
 
-bool Exists(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(path, error);
+// The outermost of the file and the folders above it that cannot be looked into: the one for a parent to mend.
+fs::path Culprit(const fs::path& file, std::error_code& error) {
+  fs::path culprit = file;
+  for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+    std::error_code looked;
+    const fs::directory_iterator look(folder, looked);
+    if (!looked) break;
+    culprit = folder;
+    error = looked;
+  }
+  return culprit;
 }
 
-// The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
-// A link costs no writing; a folder that cannot hold one gets a synced copy.
-bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record) {
-  const fs::path draft = backup.native() + ".tmp";
-  std::error_code error;
-  fs::remove(draft, error);
-  fs::create_hard_link(path, draft, error);
-  if (error) return ReplaceFile(backup, record);
-  fs::rename(draft, backup, error);
-  return !error;
+void TellUnreadable(const fs::path& file, std::error_code error) {
+  const fs::path culprit = Culprit(file, error);
+  if (toldUnreadable.insert(culprit).second)
+    Log::Error("Failed to read {}: {}", FilePaths::LogName(culprit), error.message());
 }
 
-bool TryLoad(const fs::path& path, const LoadDelegate& load) {
-  const std::optional<Bytes> record = Convert(DecompressBuffer, ReadFile(path, kMaxSize).value_or(Bytes()));
+void TellInTheWay(const fs::path& obstacle) {
+  if (toldInTheWay.insert(obstacle).second)
+    Log::Warning("{} is in the way, so the save goes round it", FilePaths::LogName(obstacle));
+}
+
+enum class Read { Missing, Loaded, Refused, Unreadable };
+
+Read TryLoad(const fs::path& path, const LoadDelegate& load) {
+  std::error_code error;
+  const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+    TellUnreadable(path, error);
+    return Read::Unreadable;
+  }
+  // It and the folders above it can be read again, and are told of if they cannot be once more.
+  for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
+  // A file below something that is no folder is missing too, as when the whole realm's folder is.
+  if (error) return Read::Missing;
+  const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
-    Log::Warning("Failed to decompress file");
-    return false;
+    Log::Warning("Failed to decompress file {}", FilePaths::LogName(path));
+    return Read::Refused;
   }
   try {
     ByteReader reader(*record);
     load(reader);
-    return true;
-  } catch (const DamagedData& error) {
-    Log::Warning("Failed to read {}: {}", path.native(), error.what());
+    return Read::Loaded;
+  } catch (const DamagedData& damage) {
+    Log::Warning("Failed to read {}: {}", FilePaths::LogName(path), damage.what());
+    return Read::Refused;
+  }
+}
+
+// Whether the name is taken by something that a file cannot be renamed over, rather than the disk failing.
+bool IsInTheWay(const std::error_code& error) {
+  using enum std::errc;
+  return error == is_a_directory || error == directory_not_empty || error == file_exists ||
+         error == operation_not_permitted || error == permission_denied || error == device_or_resource_busy;
+}
+
+// A draft beside the file that nothing holds: the usual one, or another when what stands there cannot be removed.
+std::optional<fs::path> FreeDraft(const fs::path& file) {
+  const fs::path usual = file.native() + ".tmp";
+  for (int other = 0; other <= kOtherDrafts; ++other) {
+    const fs::path draft = other == 0 ? usual : fs::path(fmt::format("{}.{}", usual.native(), other));
+    std::error_code error;
+    fs::remove(draft, error);
+    if (fs::symlink_status(draft, error).type() != fs::file_type::not_found) continue;
+    if (other == 0) {
+      toldInTheWay.erase(usual);
+    } else {
+      TellInTheWay(usual);
+    }
+    return draft;
+  }
+  return std::nullopt;
+}
+
+enum class Step { Done, InTheWay, Failed };
+
+// Renames a finished draft over the file, or takes it away again.
+Step PutInPlace(const fs::path& draft, const fs::path& path) {
+  std::error_code error;
+  // An empty folder gives way; one that holds anything is left alone.
+  if (fs::is_directory(fs::symlink_status(path, error))) fs::remove(path, error);
+  fs::rename(draft, path, error);
+  if (!error) return Step::Done;
+  const bool inTheWay = IsInTheWay(error);
+  fs::remove(draft, error);
+  return inTheWay ? Step::InTheWay : Step::Failed;
+}
+
+// The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
+// A link costs no writing; a folder that cannot hold one gets a synced copy. A backup that cannot be put in its place
+// is gone without, and the file is saved all the same.
+bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record) {
+  const std::optional<fs::path> draft = FreeDraft(backup);
+  if (!draft) return false;
+  std::error_code error;
+  fs::create_hard_link(path, *draft, error);
+  if (error && !WriteAndSync(*draft, record)) {
+    fs::remove(*draft, error);
     return false;
   }
+  switch (PutInPlace(*draft, backup)) {
+    case Step::Done:
+      toldInTheWay.erase(backup);
+      return true;
+    case Step::InTheWay:
+      TellInTheWay(backup);
+      return true;
+    case Step::Failed:
+      return false;
+  }
+  return false;
+}
+
+bool WriteRecord(const fs::path& path, std::span<const std::uint8_t> record) {
+  const std::optional<fs::path> draft = FreeDraft(path);
+  if (!draft) return false;
+  if (WriteAndSync(*draft, record)) return PutInPlace(*draft, path) == Step::Done;
+  std::error_code error;
+  fs::remove(*draft, error);
+  return false;
+}
+
+// What the game holds for the file came from a record again.
+void Release(const fs::path& path) {
+  heldFiles.erase(path);
+  toldHeld.erase(path);
 }
 
 }  // namespace
 
 bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
+  if (heldFiles.contains(path)) {
+    if (toldHeld.insert(path).second)
+      Log::Warning("Saved nothing over {}, which could not be read", FilePaths::LogName(path));
+    return false;
+  }
+
   ByteWriter writer;
   save(writer);
   const std::optional<Bytes> compressed = Convert(CompressBuffer, writer.Bytes());
@@ -76,23 +192,35 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   // Most autosaves change nothing, and waiting for the disk can cost a frame.
   if (previous == compressed && ReadFile(backup, kMaxSize) == compressed) return true;
 
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
-  if ((previousIsWhole && !KeepAsBackup(path, backup, previous)) || !ReplaceFile(path, *compressed)) {
-    Log::Error("Failed to write {}", path.native());
+  if ((previousIsWhole && !KeepAsBackup(path, backup, previous)) || !WriteRecord(path, *compressed)) {
+    Log::Error("Failed to write {}", FilePaths::LogName(path));
     return false;
   }
   refusedFiles.erase(path);
-  if (!Exists(backup)) const std::ofstream emptyBackup(backup);
+  if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) const std::ofstream emptyBackup(backup);
   return true;
 }
 
 LoadResult ReadFromCompressedFile(const fs::path& path, const LoadDelegate& load) {
-  const bool present = Exists(path);
-  if (present && TryLoad(path, load)) return {.loaded = true};
-  if (present) refusedFiles.insert(path);
+  const Read file = TryLoad(path, load);
+  if (file == Read::Loaded) {
+    Release(path);
+    return {.loaded = true};
+  }
+  if (file == Read::Refused) refusedFiles.insert(path);
 
-  const fs::path backup = FilePaths::BackupPathFromPath(path);
-  return {.loaded = Exists(backup) && TryLoad(backup, load), .corruptData = present};
+  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), load);
+  const bool loaded = backup == Read::Loaded;
+  const bool unreadable = !loaded && (file == Read::Unreadable || backup == Read::Unreadable);
+  if (unreadable) {
+    heldFiles.insert(path);
+  } else {
+    Release(path);
+  }
+  return {.loaded = loaded, .corruptData = file != Read::Missing, .fromBackup = loaded, .unreadable = unreadable};
 }
 
 }  // namespace kelmo::SaveFile

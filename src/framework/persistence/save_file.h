@@ -20,9 +20,14 @@ using LoadDelegate = std::function<void(ByteReader&)>;
 struct LoadResult {
   bool loaded = false;       // from the file or from its backup
   bool corruptData = false;  // the file itself exists but could not be read
+  bool fromBackup = false;   // the record is the backup's, so the file is to be written again
+  // Neither file gave a record, and one of them is there but could not be read at all. It may still hold the
+  // player's work, so nothing is saved over it for as long as the game runs.
+  bool unreadable = false;
 };
 
-// A failure is logged, and leaves the previous record in place.
+// A failure is logged, and leaves the previous record in place. Something in the way of the backup or of the draft
+// beside the file is gone round, and told of once.
 bool WriteToCompressedFile(const std::filesystem::path& path, const SaveDelegate& save);
 LoadResult ReadFromCompressedFile(const std::filesystem::path& path, const LoadDelegate& load);
 

@@ -27,7 +27,7 @@ inline constexpr int version = 1;
 std::string FileNameForColumnRow(Vector2i columnRow);
 
 void Write(const SectionRecord& section, ByteWriter& writer);
-// Throws DamagedData. A cell or an object that cannot be is left out, with a warning, and the rest is kept.
+// Throws DamagedData. Every cell is read as it was saved. An object that cannot be is left out, with a warning.
 SectionRecord Read(ByteReader& reader);
 
 }  // namespace SectionIO

@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "framework/persistence/file_paths.h"
 
 namespace kelmo::WorldPack {
 namespace {
@@ -74,7 +75,7 @@ void RecursivelyPackFiles(const fs::path& directory, ByteWriter& writer) {
   writer.WriteCount(files.size());
   for (const fs::path& file : files) {
     const std::optional<Bytes> content = ReadFile(file);
-    if (!content) throw std::runtime_error("Failed to read " + file.native());
+    if (!content) throw std::runtime_error("Failed to read " + FilePaths::LogName(file));
     Log::Info("writing file {} length {} length2 {}", file.filename().native(), fs::file_size(file), content->size());
     writer.WriteString(file.filename().native());
     writer.WriteCount(content->size());

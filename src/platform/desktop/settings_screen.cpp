@@ -118,13 +118,10 @@ void SettingsScreen::AddSwitch(SceneObject& row, Label& label, const std::string
   });
 }
 
+// A parent reads which Kelmo this is. The versions of the parts beneath it and the address of the parents' page mean
+// nothing to them; only a test build adds how it promotes and counts, for the testers.
 std::string SettingsScreen::Footer() const {
-  std::vector<std::string> texts{fmt::format("Kelmo {}", KELMO_VERSION),
-                                 content_.version,
-                                 content_.promoMode,
-                                 content_.analyticsMode,
-                                 content_.sdk,
-                                 content_.parentsPage};
+  std::vector<std::string> texts{fmt::format("Kelmo {}", KELMO_VERSION), content_.promoMode, content_.analyticsMode};
   std::erase(texts, "");
   return fmt::to_string(fmt::join(texts, "  ·  "));
 }

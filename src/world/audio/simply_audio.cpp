@@ -56,11 +56,19 @@ SASource& SimplyAudio::GetSrc() {
 
 void SimplyAudio::ConfigSource(SASource& source, const SABase& sound, bool loop, float volume, float pitch) {
   source.playId_ = playIDCount_ = (playIDCount_ + 1) % kPlayIds;
-  source.Source().SetClip(sound.GetRandomClip());
-  source.Source().SetLoop(loop);
   source.priority_ = sound.Priority;
-  source.Source().SetPitch(pitch == kOwnPitch ? sound.NextPitch() : pitch);
-  source.Source().SetVolume(sound.NextVolume() * volume);
+  AudioSource& engine = source.Source();
+  engine.SetClip(sound.GetRandomClip());
+  engine.SetLoop(loop);
+  engine.SetPitch(pitch == kOwnPitch ? sound.NextPitch() : pitch);
+  engine.SetVolume(sound.NextVolume() * volume);
+  // Heard flat unless it is played at a place.
+  engine.SetPlaced(false);
+  engine.SetSpace({.dopplerLevel = sound.DopplerLevel,
+                   .rolloffMode = sound.VolumeRooloffMode,
+                   .minDistance = sound.Distance.x,
+                   .maxDistance = sound.Distance.y,
+                   .spread = sound.Spread});
 }
 
 SASource& SimplyAudio::TakeSource(const SAEffect& effect, float volume, float pitch) {
@@ -93,6 +101,7 @@ Routine SimplyAudio::PlayAt(const SAEffect* effect, Vector3 position) {
   if (effect->Delay > 0) co_await Seconds(effect->Delay);
   SASource& source = TakeSource(*effect, 1, kOwnPitch);
   source.Object().SetPosition(position);
+  source.Source().SetPlaced(true);
   source.Play();
 }
 

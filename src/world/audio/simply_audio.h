@@ -56,7 +56,7 @@ class SimplyAudio final : public SubComponent {
   // `volume` scales the sound's own, and `pitch` replaces it.
   SASource* PlayEffect(const SAEffect* effect, float volume = 1, float pitch = kOwnPitch);
 
-  // As the mix is flat the place changes nothing, but a delayed sound takes its voice only when it starts.
+  // Heard from that place, farther off quieter and to its side. A delayed sound takes its voice only when it starts.
   void PlayEffect(const SAEffect* effect, const Vector3& position);
 
   // Keeps a loop sounding for one more frame. Pass back what the last call gave; null means no voice was free.

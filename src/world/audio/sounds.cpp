@@ -17,6 +17,13 @@ Vector2 PairOr(const TextTable::Entry& entry, std::string_view key, Vector2 fall
   return field ? field->ToVector2() : fallback;
 }
 
+RolloffMode RolloffOf(const TextTable::Entry& entry) {
+  const std::string mode = entry.Text("rolloff", "logarithmic");
+  if (mode == "logarithmic") return RolloffMode::Logarithmic;
+  if (mode != "linear") entry.Fail("a rolloff is logarithmic or linear");
+  return RolloffMode::Linear;
+}
+
 const TextTable::Entry* FindRecipe(std::string_view name) {
   static const std::vector<TextTable> tables = [] {
     std::vector<TextTable> loaded;
@@ -55,6 +62,11 @@ SABase::SABase(const TextTable::Entry& entry) : name_(entry.Name()) {
   BaseVolume = entry.Float("base", BaseVolume);
   RandomVolume = entry.Find("volume") != nullptr;
   VolumeRange = PairOr(entry, "volume", VolumeRange);
+  DopplerLevel = entry.Float("doppler", DopplerLevel);
+  VolumeRooloffMode = RolloffOf(entry);
+  Distance = PairOr(entry, "distance", Distance);
+  if (Distance.x <= 0 || Distance.y < Distance.x) entry.Fail("a distance runs from above 0 to no nearer");
+  Spread = entry.Float("spread", Spread);
   const TextTable::Field* takes = entry.Find("takes");
   for (size_t take = 0; take < (takes ? takes->Size() : 1); ++take) {
     clips_.push_back(&AudioClip::Load(fmt::format("effects/{}.{}.ogg", name_, take)));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/io/text_table.h"
+#include "engine/sound/audio_space.h"
 
 namespace kelmo {
 
@@ -28,6 +29,11 @@ class SABase {
   float BaseVolume = 1;
   bool RandomVolume = false;
   Vector2 VolumeRange{0, 0};
+  // How it is heard when it is played at a place in the world.
+  float DopplerLevel = 1;
+  RolloffMode VolumeRooloffMode = RolloffMode::Logarithmic;
+  Vector2 Distance{1, 500};  // Nearest and farthest that count.
+  float Spread = 0;          // Degrees.
 
  protected:
   explicit SABase(const TextTable::Entry& entry);

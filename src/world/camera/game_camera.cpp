@@ -34,6 +34,11 @@ void GameCamera::Setup() {
   viewCamera_->PreCull.Subscribe(*this, [this] { BeforeCull(); });
   viewCamera_->PreRender.Subscribe(*this, [this] { PreRender(); });
   viewCamera_->PostRender.Subscribe(*this, [this] { AfterRender(); });
+  // The world's picture may be drawn on its own, and wider than the view: the backdrop fills it too.
+  if (ScreenshotCamera) {
+    ScreenshotCamera->PreCull.Subscribe(*this, [this] { FitSkyQuad(ScreenshotCamera->View().Size()); });
+    ScreenshotCamera->PostRender.Subscribe(*this, [this] { FitSkyQuad(GetFrustum().Size()); });
+  }
 
   ChangeSkyQuadToRealm(Jellies::CurrentRealm());
   // The eased level starts from the close view whatever was saved: it is only looked at once the target changes.
@@ -44,11 +49,14 @@ void GameCamera::Setup() {
 void GameCamera::Destroy() { ScreenshotManager::Destroy(); }
 
 void GameCamera::BeforeCull() {
-  if (skyQuad_) {
-    skyQuad_->Object().SetLocalPosition({0, 0, viewCamera_->farClip});
-    skyQuad_->Object().SetLocalScale({GetFrustum().Size(), 0});
-  }
+  FitSkyQuad(GetFrustum().Size());
   PerCull();
+}
+
+void GameCamera::FitSkyQuad(Vector2 size) {
+  if (!skyQuad_) return;
+  skyQuad_->Object().SetLocalPosition({0, 0, viewCamera_->farClip});
+  skyQuad_->Object().SetLocalScale({size, 0});
 }
 
 void GameCamera::AfterRender() {

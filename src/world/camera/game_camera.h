@@ -87,6 +87,7 @@ class GameCamera final : public SingleMasterBehaviour<GameCamera> {
   void Destroy() override;
 
   void BeforeCull();
+  void FitSkyQuad(Vector2 size);
   void AfterRender();
   void RefreshSkyZoom();
   void ConstrainPositionToWorld();

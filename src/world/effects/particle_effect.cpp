@@ -30,7 +30,8 @@ Routine ParticleEffect::PrepareAndFire(Vector3 position, std::optional<int> burs
   } else {
     system_.Play();
   }
-  Jellies::Audio().PlayEffect(soundEffect_);
+  // Heard from where it pops, so that a pop at the side of the view comes from that side.
+  Jellies::Audio().PlayEffect(soundEffect_, Object().Position());
 }
 
 void ParticleEffect::Stop() {

@@ -9,7 +9,7 @@ namespace kelmo {
 class ParticleSystem;
 class SAEffect;
 
-// One copy of an effect. A fire moves it at once and plays it two frame ends later, with its sound.
+// One copy of an effect. A fire moves it at once and plays it two frame ends later, with its sound heard from there.
 class ParticleEffect final : public Component {
  public:
   ParticleEffect(ParticleSystem& system, const SAEffect* sound) : system_(system), soundEffect_(sound) {}

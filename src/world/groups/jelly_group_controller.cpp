@@ -76,16 +76,18 @@ float JellyGroupController::Speed() const {
               static_cast<float>(Count()) / static_cast<float>(Jellies::Settings().MaxMovableJellyCount));
 }
 
+// The eyes come along at once and look at where they now are, which is no finger to wake up for: a group that
+// slides into its cell after a drop keeps the eyes that the drop sent to sleep shut.
 void JellyGroupController::SetPositionImmediate(Vector2 position) {
   SetPosition(position);
+  for (JellyEye* eye : eyes_) eye->SetParentPosition({Center(), eye->ParentPosition().z});
   SetTargetPosition(position);
   View.LastPos = position;
 }
 
 void JellyGroupController::SetTargetPosition(Vector2 position) {
   targetPosition_ = position;
-  // Sliding into its cell is no finger to look at: it would wake the eyes that the drop sent to sleep.
-  if (!dropped_) SetEyeFingerPositionRealtiveToGroup(position);
+  SetEyeFingerPositionRealtiveToGroup(position);
 }
 
 // It keeps its place and its size on the screen; the size then eases to what is right for the new camera.
@@ -230,14 +232,8 @@ void JellyGroupController::Render() {
 
 void JellyGroupController::PrepareDrop() {
   onRelease_ = nullptr;
-  dropped_ = true;
   for (JellyEye* eye : eyes_) eye->SetCurrentState(JellyEye::State::FallingAsleep);
   StopMergeEffects();
-}
-
-std::vector<JellyEye*> JellyGroupController::HandOverEyes() {
-  for (JellyEye* eye : eyes_) eye->SetParentPosition({Center(), eye->ParentPosition().z});
-  return std::exchange(eyes_, {});
 }
 
 void JellyGroupController::Deinit() {

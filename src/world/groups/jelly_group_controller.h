@@ -65,8 +65,6 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   void Update();
   void Render();
   void PrepareDrop();
-  // The eyes, at the place where the group has come to rest, for someone else to give back.
-  std::vector<JellyEye*> HandOverEyes();
   // Gives back all that was borrowed, and ends the lift. The group stays inactive for whoever still holds it.
   void Deinit();
 
@@ -97,7 +95,6 @@ class JellyGroupController final : public IColliderOwner, public std::enable_sha
   bool draggedFromGui_ = false;
   bool inGameCamera_ = true;
   bool active_ = true;
-  bool dropped_ = false;
   ParticleEffect* mergeEffect_ = nullptr;
   Handle<SASource> mergeEffectSoundSource_;
 };

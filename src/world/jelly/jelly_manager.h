@@ -76,9 +76,6 @@ class JellyManager {
   void AddEyeAtPositionFollowingCharacter(Vector2 position, JCharacterId character);
   JellyEye* EyeAtPosition(Vector2 position) const { return eyes_.EyeAtPosition(position); }
   void RemoveAllEyes() { eyes_.RemoveAllEyes(); }
-  // The eyes of a group that has landed close on the jellies they came down with, and go with a jelly that did not
-  // land.
-  void AdoptDroppedEyes(std::vector<JellyEye*> eyes);
 
  private:
   void SetJellyAtPosition(const Jelly& jelly, Vector2 position,

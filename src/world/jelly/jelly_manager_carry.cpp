@@ -64,7 +64,6 @@ Routine AnimateIntoDrop(JellyManager* jellies, std::shared_ptr<JellyGroupControl
     if (group->Count() == 0) return;
     group->SetPositionImmediate(target);
     DropMembers(*jellies, *group, animationFlag, playConnectSound);
-    jellies->AdoptDroppedEyes(group->HandOverEyes());
     group->Deinit();
   };
   // A jelly in the air is in no section, so it lands early for a save that may be the last.
@@ -90,15 +89,6 @@ void JellyManager::DropJellyGroupControllerAtPosition(JellyGroupController& grou
   Jellies::Instance()->StartRoutine(AnimateIntoDrop(this, group.shared_from_this(),
                                                     GridUtils::PositionToGridPosition(position), animationFlag,
                                                     animateSnap, playConnectSound));
-}
-
-void JellyManager::AdoptDroppedEyes(std::vector<JellyEye*> eyes) {
-  for (JellyEye* eye : eyes) {
-    if (JellyAtPosition(Vector2(eye->ParentPosition()) + Vector2(eye->LocalPosition)))
-      eyes_.AdoptEye(*eye);
-    else
-      Jellies::ObjectPool().ReleaseJellyEye(eye);
-  }
 }
 
 std::shared_ptr<JellyGroupController> JellyManager::SingleJellyGroupControllerAtPosition(Vector2 position,

@@ -69,16 +69,6 @@ JellyEye* RandomEyes::PickUpEyeAtPosition(Vector2 position) {
   return eye;
 }
 
-void RandomEyes::AdoptEye(JellyEye& eye) {
-  const Vector2 at = Vector2(eye.ParentPosition()) + Vector2(eye.LocalPosition * eye.DeformScale);
-  const Vector2 cell = GridUtils::PositionToGridPosition(at);
-  eye.LocalPosition = {at - cell, 0};
-  eye.DeformScale = Vector3(1);
-  eye.SetParentPosition({cell, RenderLayer::JellyEyeStart});
-  eye.Object().SetLocalScale(1);
-  eyes_.push_back(&eye);
-}
-
 void RandomEyes::RemoveAllEyes() {
   for (JellyEye* eye : eyes_) Jellies::ObjectPool().ReleaseJellyEye(eye);
   eyes_.clear();

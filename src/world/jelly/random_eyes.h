@@ -24,8 +24,6 @@ class RandomEyes {
   JellyEye* EyeAtPosition(Vector2 position) const;
   // The caller takes over the loan.
   JellyEye* PickUpEyeAtPosition(Vector2 position);
-  // Takes over the loan of an eye where it is, to give it back once it sleeps.
-  void AdoptEye(JellyEye& eye);
   void RemoveAllEyes();
 
  private:

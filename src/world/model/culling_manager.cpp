@@ -9,6 +9,7 @@
 #include "world/model/section_manager.h"
 #include "world/model/world.h"
 #include "world/rendering/jellies_renderer.h"
+#include "world/rendering/screenshot_manager.h"
 
 namespace kelmo {
 namespace {
@@ -45,7 +46,10 @@ void CullingManager::LogicCullCharacters(const Rect& logicFrustum) {
 }
 
 void CullingManager::RenderPass() {
-  const Rect render = ViewWithMargin(RenderCullingExpand);
+  // The world's picture is drawn on its own when it is wider than the view, and shows the jellies beside it too.
+  Rect render = ViewWithMargin(RenderCullingExpand);
+  if (const Rect picture = ScreenshotManager::Area(); picture.width > 0)
+    render = RectExtensions::Encapsulate(render, picture);
   std::vector<Section*>& inView = renderLists_.ActiveList;
   Jellies::CurrentRealm().SectionManager().SectionsInRect(render, inView);
   for (Section* section : inView) {

@@ -5,6 +5,7 @@
 #include "characters/objects/jelly_object.h"
 #include "characters/objects/jobject_hub.h"
 #include "characters/objects/jobject_view.h"
+#include "engine/io/log.h"
 #include "framework/persistence/section_io.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_manager.h"
@@ -47,11 +48,26 @@ Section::~Section() = default;
 void Section::Load(Realm& realm, const SectionRecord& record) {
   realm_ = &realm;
   columnRow_ = record.columnRow;
-  matrix_.FillWithData(record.cells);
   meshIsBound_ = false;
 
+  // A cell of a kind that has no blueprint, as a later version may write, could be neither drawn nor touched. It
+  // stays empty in play, and is saved again as it was until something takes its place.
+  unknownCells_.clear();
+  std::array<std::int64_t, kSectionSize.Area()> cells = record.cells;
+  for (int i = 0; i < std::ssize(cells); ++i) {
+    std::int64_t& cell = cells[static_cast<std::size_t>(i)];
+    if (cell == JellyMatrix::EmptyJelly || Jelly::CompoundTypeFromInt64(cell).IsValid()) continue;
+    unknownCells_.emplace_back(i, cell);
+    cell = JellyMatrix::EmptyJelly;
+  }
+  if (!unknownCells_.empty())
+    Log::Info("Keeps {} cells of {} that hold no known jelly as they are", unknownCells_.size(),
+              SectionIO::FileNameForColumnRow(columnRow_));
+  matrix_.FillWithData(cells);
+
+  // Each object stays with the section that holds it, wherever it stands.
   for (const JObjectRecord& stored : record.objects) {
-    if (auto object = ObjectFrom(stored)) objects_.emplace_back(std::move(object))->AddCollider(realm);
+    if (auto object = ObjectFrom(stored)) AddObject(*object, {}, false);
   }
   // Writing it again is what brings old object records up to date.
   DiskDirty = !objects_.empty();
@@ -60,12 +76,14 @@ void Section::Load(Realm& realm, const SectionRecord& record) {
 SectionRecord Section::ToRecord() const {
   SectionRecord record{.columnRow = columnRow_};
   std::ranges::copy(matrix_.Data(), record.cells.begin());
+  for (const auto& [index, raw] : unknownCells_) record.cells[static_cast<std::size_t>(index)] = raw;
   for (const auto& object : objects_) record.objects.push_back(RecordOf(*object));
   return record;
 }
 
 void Section::PrepareForReuse() {
   while (!objects_.empty()) RemoveObject(*objects_.back(), true);
+  unknownCells_.clear();
   matrixMesh_->Reset();
 }
 
@@ -93,6 +111,7 @@ void Section::SetJellyAtPosition(const Jelly& jelly, Vector2 position, JellyAnim
                                  int existingConnections) {
   const int index = PositionToJellyGridIndex(position);
   const std::optional<Jelly> before = matrix_.GetJelly(index);
+  Overwrite(index);
   matrix_.SetJelly(index, jelly);
   if (animationFlag != JellyAnimationFlag::NONE) Animate(position, animationFlag, existingConnections);
   // A new kind takes the cell from what stood there, such as a fish in a pond, but a neighbour joining up does not.
@@ -101,9 +120,15 @@ void Section::SetJellyAtPosition(const Jelly& jelly, Vector2 position, JellyAnim
 }
 
 void Section::RemoveJellyAtPosition(Vector2 position, JellyAnimationFlag animationFlag) {
-  matrix_.SetJelly(PositionToJellyGridIndex(position), std::nullopt);
+  const int index = PositionToJellyGridIndex(position);
+  Overwrite(index);
+  matrix_.SetJelly(index, std::nullopt);
   Animate(position, animationFlag, JellyConnection::Unconnected);
   DiskDirty = true;
+}
+
+void Section::Overwrite(int index) {
+  std::erase_if(unknownCells_, [&](const auto& cell) { return cell.first == index; });
 }
 
 void Section::Animate(Vector2 position, JellyAnimationFlag animationFlag, int existingConnections) {
@@ -114,12 +139,12 @@ bool Section::Holds(const JellyObject& object) const {
   return std::ranges::any_of(objects_, [&](const auto& held) { return held.get() == &object; });
 }
 
-void Section::AddObject(JellyObject& object, AddObjectOptions options) {
+void Section::AddObject(JellyObject& object, AddObjectOptions options, bool removeJellies) {
   objects_.push_back(object.shared_from_this());
   object.pendingCreateEffect |= options.asNew;
   object.pendingTapCreateAnimation |= options.asTapCreated;
   object.RemoveCollider(*realm_);
-  RemoveJelliesUnder(object, *realm_);
+  if (removeJellies) RemoveJelliesUnder(object, *realm_);
   if (visible_) {
     object.LoadView();
     if (options.userCreated && object.CurrentView()) object.CurrentView()->OnUserCreated();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "world/jelly/jelly_animation_flag.h"
@@ -45,7 +46,7 @@ class Section {
   void RemoveJellyAtPosition(Vector2 position, JellyAnimationFlag animationFlag);
 
   bool Holds(const JellyObject& object) const;
-  void AddObject(JellyObject& object, AddObjectOptions options);
+  void AddObject(JellyObject& object, AddObjectOptions options, bool removeJellies = true);
   void RemoveObject(JellyObject& object, bool hideView);
 
   // Objects have views only between these two.
@@ -59,6 +60,8 @@ class Section {
 
  private:
   Vector2i LocalCell(Vector2 position) const;
+  // Forgets what a later version stored in the cell.
+  void Overwrite(int index);
   void Animate(Vector2 position, JellyAnimationFlag animationFlag, int existingConnections);
 
   Realm* realm_ = nullptr;
@@ -66,6 +69,8 @@ class Section {
   JellyMatrix matrix_;
   std::unique_ptr<JellyMatrixMesh> matrixMesh_;
   std::vector<std::shared_ptr<JellyObject>> objects_;
+  // Cells of kinds that this game does not know, by index, as they were read. The matrix holds them empty.
+  std::vector<std::pair<int, std::int64_t>> unknownCells_;
   bool meshIsBound_ = false;
   bool visible_ = false;
 };

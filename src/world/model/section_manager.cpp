@@ -24,15 +24,15 @@ Section& SectionManager::SectionAtColumnRow(Vector2i columnRow) {
 }
 
 Section& SectionManager::LoadSection(Vector2i columnRow) {
-  const auto [record, corrupt] = DataManager::LoadSection(realm_.World().Id(), realm_.Id(), columnRow);
+  const auto loaded = DataManager::LoadSection(realm_.World().Id(), realm_.Id(), columnRow);
   Section& section = *Jellies::ObjectPool().AcquireSection();
   // Entered first: the repair asks for this section and for its neighbours.
   loadedSections_[columnRow.ToInt64()] = {&section};
-  section.Load(realm_, record ? *record : DefaultSection(realm_.IsOutdoors(), columnRow));
-  if (corrupt) {
-    realm_.UpdateSectionBoundaries(section);
-    section.DiskDirty = true;
-  }
+  section.Load(realm_, loaded.record ? *loaded.record : DefaultSection(realm_.IsOutdoors(), columnRow));
+  // A section whose file could not be read at all only stands in for it, so its neighbours are not joined to it.
+  if (loaded.unreadable) return section;
+  if (loaded.corruptData) realm_.UpdateSectionBoundaries(section);
+  if (loaded.corruptData || loaded.fromBackup) section.DiskDirty = true;
   return section;
 }
 

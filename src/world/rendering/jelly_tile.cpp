@@ -105,9 +105,7 @@ void JellyTile::ChangeTopgrowth(const std::optional<Jelly>& next) {
   if (!topgrowth_) {
     if (!before) return;
     topgrowthMotion_ = {};
-    // One that a jelly now covers goes at once: flattening in front of it, it would draw a line across the two.
-    const bool covered = next && (next->Connections & JellyConnection::Up) != 0;
-    if (next && !painted && !covered) StartTopgrowthOutro(*before);
+    if (next && !painted) StartTopgrowthOutro(*before);
   } else if (before ? topgrowth_ != before || painted : currentFlag_ != APPEAR_AS_MOVED) {
     StartTopgrowthIntro();
   }
@@ -196,22 +194,8 @@ void JellyTile::StartDirectionBlend() {
              Merging(BLEND_DURATION), kBackgroundSort);
 }
 
-// The jelly grows out of the sides by which it is joined, so that no sky shows between it and its neighbours: along
-// an axis on which it is joined at both ends it keeps its full size, at one end it grows from that end, and at
-// neither from its middle.
 void JellyTile::StartReapperBlend() {
-  using enum JellyConnection::Bits;
-  const int joined = jelly_->Connections;
-  const auto growth = [joined](int low, int high) -> std::pair<float, float> {
-    const bool atLow = (joined & low) != 0;
-    const bool atHigh = (joined & high) != 0;
-    if (atLow && atHigh) return {1, 0};
-    const float margin = (1 - kPopupScale) / 2;
-    return {kPopupScale, atLow ? -margin : atHigh ? margin : 0};
-  };
-  const auto [width, shiftX] = growth(Left, Right);
-  const auto [height, shiftY] = growth(Down, Up);
-  StartBlend(Shape(joined, {width, height}, {shiftX, shiftY, 0}), Shape(joined), Merging(BLEND_DURATION),
+  StartBlend(Shape(jelly_->Connections, Vector2(kPopupScale)), Shape(jelly_->Connections), Merging(BLEND_DURATION),
              kBackgroundSort);
 }
 

@@ -24,23 +24,43 @@ void ScreenshotManager::Destroy() {
   hasPicture = false;
 }
 
+Rect ScreenshotManager::Area() {
+  const GameCamera* game = GameCamera::Instance();
+  if (!game) return {};
+  // As tall as the view at the close zoom. The game camera's size is half its width.
+  const float half = GameCamera::zoomedIn * game->GetCamera().orthographicSize / Screen::Aspect();
+  return half > 0 ? Rect::Around(game->GetCurrentPosition(), Vector2(2 * half)) : Rect();
+}
+
 void ScreenshotManager::TakeScreenshot() {
   const GameCamera* game = GameCamera::Instance();
-  if (!renderTexture || !game) return;
-
-  // As tall as the view at the close zoom. The game camera's size is half its width.
-  const Camera& view = game->GetCamera();
-  const float half = GameCamera::zoomedIn * view.orthographicSize / Screen::Aspect();
-  if (half <= 0) return;
+  const Rect square = Area();
+  if (!renderTexture || square.width <= 0) return;
 
   // Cut from the frame the child has just been shown, before the buttons and the fade go over it: drawing the world
-  // a second time would cost a good part of a frame. Nearer than the close zoom, as on the way through a door, the
-  // view is smaller than that square, and the picture is the largest square that it holds.
-  const Vector2 center = game->GetCurrentPosition();
+  // a second time would cost a good part of a frame.
+  // At the close zoom the view is exactly as tall as the square, but for rounding.
+  constexpr float kRounding = 1e-3f;
+  const Camera& view = game->GetCamera();
+  const float half = square.width / 2;
   const Vector2 inView = game->GetFrustum().Size() / 2.f;
-  const float shown = std::min({half, inView.x, inView.y});
-  const Rect area = Rect::MinMax(view.WorldToViewport({center - shown, 0}), view.WorldToViewport({center + shown, 0}));
-  if (Graphics::CopyView(area, *renderTexture)) hasPicture = true;
+  if (inView.x > half - kRounding && inView.y > half - kRounding) {
+    const Vector2 shown(std::min({half, inView.x, inView.y}));
+    const Vector2 center = square.Center();
+    const Rect area =
+        Rect::MinMax(view.WorldToViewport({center - shown, 0}), view.WorldToViewport({center + shown, 0}));
+    if (Graphics::CopyView(area, *renderTexture)) hasPicture = true;
+    return;
+  }
+
+  // Nearer than the close zoom, as on the way through a door, the view does not hold the square: the world is drawn
+  // again for it alone.
+  Camera& camera = *game->ScreenshotCamera;
+  camera.SetProjection(Ortho(-half, half, -half, half, view.nearClip, view.farClip));
+  camera.target = renderTexture;
+  camera.Render();
+  camera.target = nullptr;
+  hasPicture = true;
 }
 
 void ScreenshotManager::SaveScreenshot(const std::filesystem::path& path) {

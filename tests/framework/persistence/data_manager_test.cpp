@@ -85,9 +85,9 @@ TEST_F(DataManagerTest, ASectionUnderAnotherOnesNameIsDamaged) {
   MakeWorld(7);
   const fs::path sections = FilePaths::SectionBasePath(7, 2);
   fs::copy(sections / "s_-3_-1", sections / "s_0_0");
-  const auto [record, corrupt] = DataManager::LoadSection(7, 2, {0, 0});
-  EXPECT_FALSE(record);
-  EXPECT_TRUE(corrupt);
+  const auto loaded = DataManager::LoadSection(7, 2, {0, 0});
+  EXPECT_FALSE(loaded.record);
+  EXPECT_TRUE(loaded.corruptData);
 }
 
 TEST_F(DataManagerTest, PremadeWorldsMadeInOneSecondAreEachTheirOwn) {

@@ -109,15 +109,15 @@ TEST(WorldRecord, OddValuesAreReadAsSavedForTheGameToBringBack) {
   EXPECT_EQ(Rewritten(odd), odd);
 }
 
-TEST(WorldRecord, ANumberThatIsNoNumberFallsBackToItsDefault) {
+TEST(WorldRecord, APlaceThatIsNoNumberFallsBackToItsDefaultButAnOrdersTimeIsKept) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   const Bytes lost = Record(0, kNaN, 0.f, 1.f, 1, false);
   const Bytes stranger = Record(5, 1.f, 1.f, 1.f, 1, false);
   const Bytes gone = Record(2, 0.f, -kInfinity, 1.f, 1, false);
   const Bytes never = Record(1, kSpawnJelly, 1, kNaN, kInfinity, 0x513LL, 3.f, 4.f, 1, 5, 0);
-  EXPECT_EQ(Rewritten(Record(7, 1LL, kNaN, 1, lost, stranger, gone, kInfinity, kNaN, never, kClose)),
-            Record(7, 1LL, 0.f, 1, DefaultCharacter(0), DefaultCharacter(1), DefaultCharacter(2), 0.f, 0.f,
-                   Record(1, kSpawnJelly, 1, 0.f, 0.f, 0x513LL, 3.f, 4.f, 1, 5, 0), kClose));
+  EXPECT_EQ(
+      Rewritten(Record(7, 1LL, kNaN, 1, lost, stranger, gone, kInfinity, kNaN, never, kClose)),
+      Record(7, 1LL, 0.f, 1, DefaultCharacter(0), DefaultCharacter(1), DefaultCharacter(2), 0.f, 0.f, never, kClose));
 }
 
 TEST(WorldRecord, AnOrderOfAnUnknownClassEndsTheRecordButKeepsTheWorld) {
@@ -126,21 +126,40 @@ TEST(WorldRecord, AnOrderOfAnUnknownClassEndsTheRecordButKeepsTheWorld) {
             Record(front, 1, kJellyOrder, kClose));
 }
 
+// Reads an order block, runs it for a few frames and writes it again.
+Bytes Processed(const Bytes& block, int frames) {
+  ByteReader reader(block);
+  OrderManager orders;
+  EXPECT_TRUE(orders.Read(reader));
+  EXPECT_EQ(reader.Remaining(), 0U);
+  for (int frame = 0; frame < frames; ++frame) orders.Process();
+  ByteWriter writer;
+  orders.Write(writer);
+  return writer.Bytes();
+}
+
 TEST(Orders, ThatCouldNeverBeCarriedOutEndWithoutTouchingTheWorld) {
   for (const Bytes& order : {
            Record(kPickup, 0),
-           Record(kSpawnJelly, 3, 2.f, 0.f, 0x6300LL, 3.f, 4.f, 1, 5, 0),
-           Record(kSpawnJelly, 3, 2.f, 0.f, 0LL, 3.f, 4.f, 1, 5, 0),
            Record(kSpawnJelly, 3, 2.f, 0.f, 0x200LL, kNaN, 4.f, 1, 5, 0),
            Record(kSpawnObject, 4, 5.f, 0.f, JObjectType::Apple, 0.f, 0.f, 1),
+       })
+    EXPECT_EQ(Processed(Record(1, order), 1), Record(0)) << testing::PrintToString(order);
+}
+
+TEST(Orders, OfWhatTheGameDoesNotKnowOrThatNeverRunOutWaitAsTheyWereRead) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const Bytes& order : {
+           // A jelly of a kind without a blueprint, one of no kind at all, and an object of a type without one.
+           Record(kSpawnJelly, 1, 2.f, 0.f, 0x6300LL, 3.f, 4.f, 1, 5, 0),
+           Record(kSpawnJelly, 0, 2.f, 0.f, 0LL, 3.f, 4.f, 1, 5, 0),
+           Record(kSpawnObject, 3, 5.f, -1.f, static_cast<JObjectType>(500), 0.f, 0.f, 1),
+           // Times that are no number, or that never end.
+           Record(kSpawnJelly, 1, kNaN, kNaN, 0x200LL, 3.f, 4.f, 1, 5, 0),
+           Record(kSpawnObject, 1, kInfinity, kInfinity, JObjectType::Apple, 0.f, 0.f, 1),
        }) {
     const Bytes block = Record(1, order);
-    ByteReader reader(block);
-    OrderManager orders;
-    EXPECT_TRUE(orders.Read(reader));
-    EXPECT_EQ(reader.Remaining(), 0U);
-    orders.Process();
-    EXPECT_EQ(orders.Count(), 0);
+    EXPECT_EQ(Processed(block, 3), block) << testing::PrintToString(order);
   }
 }
 
@@ -171,25 +190,24 @@ TEST(SectionRecord, ObjectsOfEveryVersionAreUpgraded) {
 }
 
 TEST(SectionRecord, LosesOnlyWhatCannotBe) {
-  // Bits above the kind, and what follows an empty slot, are kept; a kind in any slot that the game does not know
-  // empties the cell.
-  for (const auto& [stored, kept] : {std::pair{0x0100'0000'0513LL, 0x0100'0000'0513LL},
-                                     {0x0007'0001'FFLL, 0x0007'0001'FFLL},
-                                     {0x0000'0063'00LL, 0LL},
-                                     {0x6300'0001'00LL, 0LL},
-                                     {0x0000'0000'05LL, 0LL}})
-    EXPECT_EQ(ReadSection(Section(stored)).cells[1], kept) << stored;
+  // Bits above the kind, what follows an empty slot, and kinds that the game does not know are all kept as saved:
+  // the section leaves out of play what it cannot show.
+  for (const std::int64_t stored :
+       {0x0100'0000'0513LL, 0x0007'0001'FFLL, 0x0000'0063'00LL, 0x6300'0001'00LL, 0x0000'0000'05LL})
+    EXPECT_EQ(ReadSection(Section(stored)).cells[1], stored) << stored;
 
-  // An object far from its section, one at no cell, and one of a later version are left out, and reading goes on
-  // after each. A kind without a blueprint is left for the section to refuse.
+  // An object at no cell, or millions of cells away, and one of a later version are left out, and reading goes on
+  // after each. One far from its section is kept with it, and a kind without a blueprint is left for the section to
+  // refuse.
   const Bytes lamp = Record(4, JObjectType::Lamp, 1, 1, true);
   const Bytes unknown = Record(4, static_cast<JObjectType>(999), 2, 2, false);
-  const SectionRecord section =
-      ReadSection(Section(511, Record(4, JObjectType::Bed, 500, 1, false), Record(1, JObjectType::Bed, kNaN, 0.f),
-                          Record(2, JObjectType::Bed, 0.f, 1e20f, true), lamp, Record(5, JObjectType::Bed), lamp,
-                          unknown, Record(4, JObjectType::Lamp, 32, 32, false)));
+  const SectionRecord section = ReadSection(
+      Section(511, Record(4, JObjectType::Bed, 500, -1, false), Record(1, JObjectType::Bed, kNaN, 0.f),
+              Record(2, JObjectType::Bed, 0.f, 1e20f, true), Record(4, JObjectType::Bed, 0, 1 << 24, false), lamp,
+              Record(5, JObjectType::Bed), lamp, unknown, Record(4, JObjectType::Lamp, 32, 32, false)));
   const JObjectRecord readLamp{JObjectType::Lamp, {1, 1}, true};
-  EXPECT_THAT(section.objects, ElementsAre(readLamp, readLamp, JObjectRecord{static_cast<JObjectType>(999), {2, 2}},
+  EXPECT_THAT(section.objects, ElementsAre(JObjectRecord{JObjectType::Bed, {500, -1}}, readLamp, readLamp,
+                                           JObjectRecord{static_cast<JObjectType>(999), {2, 2}},
                                            JObjectRecord{JObjectType::Lamp, {32, 32}}));
 }
 

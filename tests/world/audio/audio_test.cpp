@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/vorbis_file.h"
 #include "support/world_play.h"
@@ -10,6 +11,7 @@
 #include "world/audio/music_beats.h"
 #include "world/audio/music_manager.h"
 #include "world/audio/simply_audio.h"
+#include "world/effects/particle_hub.h"
 
 namespace kelmo {
 namespace {
@@ -89,23 +91,47 @@ TEST_F(Tuning, EachPlayingTakesTheSoundsOwnSettingsAndVariesOnlyWhereItAsks) {
     float volume, pitch;  // As the caller asks.
     Vector2 heardVolume, heardPitch;
     int priority;
+    AudioSpace space;
   };
   for (const Case& tuned : {
-           Case{"", 1, SimplyAudio::kOwnPitch, {1, 1}, {1, 1}, 128},
-           Case{"priority 40\nshift 0.25\nbase 0.5", 0.5f, SimplyAudio::kOwnPitch, {0.25f, 0.25f}, {1.25f, 1.25f}, 40},
-           Case{"shift 0.25\nbase 0.5", 1, 1.5f, {0.5f, 0.5f}, {1.5f, 1.5f}, 128},
+           Case{"", 1, SimplyAudio::kOwnPitch, {1, 1}, {1, 1}, 128, {}},
+           Case{"priority 40\nshift 0.25\nbase 0.5",
+                0.5f,
+                SimplyAudio::kOwnPitch,
+                {0.25f, 0.25f},
+                {1.25f, 1.25f},
+                40,
+                {}},
+           Case{"shift 0.25\nbase 0.5", 1, 1.5f, {0.5f, 0.5f}, {1.5f, 1.5f}, 128, {}},
            Case{"pitch 0.9 1.1\nvolume 0.6 0.8\nshift 0.1\nbase 0.5",
                 1,
                 SimplyAudio::kOwnPitch,
                 {0.3f, 0.4f},
                 {1, 1.2f},
-                128},
+                128,
+                {}},
+           Case{"doppler 0.5\nrolloff linear\ndistance 2 30\nspread 90",
+                1,
+                SimplyAudio::kOwnPitch,
+                {1, 1},
+                {1, 1},
+                128,
+                {.dopplerLevel = 0.5f,
+                .rolloffMode = RolloffMode::Linear,
+                .minDistance = 2,
+                .maxDistance = 30,
+                .spread = 90}},
        }) {
     const SAEffect sound(TextTable(std::string("[JellyGrab]\ntakes 0\n") + tuned.settings, "tuning.txt")["JellyGrab"]);
     std::set<float> volumes, pitches;
     for (int playing = 0; playing < 20; ++playing) {
       const SASource& source = *audio.PlayEffect(&sound, tuned.volume, tuned.pitch);
       EXPECT_EQ(source.Priority(), tuned.priority) << tuned.settings;
+      const AudioSpace& space = source.Source().Space();
+      EXPECT_EQ(std::tuple(space.dopplerLevel, space.rolloffMode, space.minDistance, space.maxDistance, space.spread),
+                std::tuple(tuned.space.dopplerLevel, tuned.space.rolloffMode, tuned.space.minDistance,
+                           tuned.space.maxDistance, tuned.space.spread))
+          << tuned.settings;
       volumes.insert(source.Source().Volume());
       pitches.insert(source.Source().Pitch());
     }
@@ -114,6 +140,10 @@ TEST_F(Tuning, EachPlayingTakesTheSoundsOwnSettingsAndVariesOnlyWhereItAsks) {
     EXPECT_EQ(pitches.size() > 1, varies) << tuned.settings;
     EXPECT_THAT(volumes, Each(AllOf(Ge(tuned.heardVolume.x - 1e-6f), Le(tuned.heardVolume.y + 1e-6f))));
     EXPECT_THAT(pitches, Each(AllOf(Ge(tuned.heardPitch.x - 1e-6f), Le(tuned.heardPitch.y + 1e-6f))));
+  }
+  for (const char* wrong : {"rolloff sideways", "distance 0 5", "distance 5 2"}) {
+    const TextTable table(std::string("[JellyGrab]\ntakes 0\n") + wrong, "tuning.txt");
+    EXPECT_THROW(SAEffect{table["JellyGrab"]}, AssetError) << wrong;
   }
 }
 
@@ -152,8 +182,23 @@ class Listening : public WorldPlay {
 
   static std::string Track() { return Jellies::MusicManager().CurrentClip()->Path(); }
 
+  // The peaks of the left and the right speaker while the script runs.
+  std::pair<int, int> HearBothSides(std::string_view script) {
+    const size_t start = Game().Recording().size();
+    Do(script);
+    std::pair<int, int> peaks;
+    const std::span<const int16_t> heard = std::span(Game().Recording()).subspan(start);
+    for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+      peaks.first = std::max(peaks.first, std::abs(static_cast<int>(heard[i])));
+      peaks.second = std::max(peaks.second, std::abs(static_cast<int>(heard[i + 1])));
+    }
+    return peaks;
+  }
+
   // Dither is all that is left of silence.
   static constexpr int kSilence = 2;
+  // On one side alone, a sound is as loud in that speaker as in both when it is in the middle, and more.
+  static constexpr float kOneSide = 1 / 0.596f;
 };
 
 TEST_F(Listening, TwentySoundsAtOnceDoNotClipAndThoseThatAskAreLeftToFinish) {
@@ -193,6 +238,73 @@ TEST_F(Listening, ADelayedEffectWaitsAndCanBeCalledOffMeanwhile) {
   EXPECT_TRUE(audio.IsEffectPlaying(kept));
   EXPECT_FALSE(audio.IsEffectPlaying(calledOff));
   EXPECT_TRUE(audio.IsEffectPlaying(calledOff + 1)) << "the one with a place has only now taken its voice";
+}
+
+// Heard from the middle of the view. Each playing is measured against the same sound played flat.
+TEST_F(Listening, ASoundPlayedAtAPlaceIsHeardFromThereByItsOwnDistancesAndSpread) {
+  TurnMusicOff();
+  const auto sound = [](const char* settings) {
+    return SAEffect(TextTable(std::string("[JellyGrab]\ntakes 0\n") + settings, "space.txt")["JellyGrab"]);
+  };
+  const SAEffect even = sound("rolloff linear\ndistance 1 9\nspread 180");
+  const SAEffect aside = sound("distance 1 9");
+  SimplyAudio& audio = Jellies::Audio();
+  const Vector2 ear = View().GetCurrentPosition();
+  audio.PlayEffect(&even);
+  const auto [flat, flatRight] = HearBothSides("wait 0.5");
+  ASSERT_NEAR(flat, flatRight, flat / 100.);
+
+  struct Case {
+    const SAEffect* sound;
+    Vector2 away;
+    float left, right;  // Of the flat peak.
+  };
+  for (const Case& heard : {Case{&even, {0, 0}, 1, 1}, Case{&even, {5, 0}, 0.5f, 0.5f}, Case{&even, {0, -12}, 0, 0},
+                            Case{&aside, {-4, 0}, 0.25f * kOneSide, 0}, Case{&aside, {0, 20}, 1 / 9.f, 1 / 9.f}}) {
+    audio.PlayEffect(heard.sound, Vector3(ear + heard.away, 0));
+    const auto [left, right] = HearBothSides("wait 0.5");
+    const std::string where = fmt::format("{}, {} away", heard.away.x, heard.away.y);
+    EXPECT_NEAR(static_cast<float>(left) / static_cast<float>(flat), heard.left, 0.06f) << where;
+    EXPECT_NEAR(static_cast<float>(right) / static_cast<float>(flat), heard.right, 0.06f) << where;
+  }
+  audio.PlayEffect(&even);
+  EXPECT_NEAR(HearBothSides("wait 0.5").first, flat, flat / 100.) << "a voice that was placed is flat again";
+}
+
+// A pop is heard from where it is seen, four cells to the left, with no sound at all from the right.
+TEST_F(Listening, AnEffectsSoundIsHeardFromWhereItPops) {
+  TurnMusicOff();
+  const SAEffect pop(TextTable("[JellyGrab]\ntakes 0\n", "pop.txt")["JellyGrab"]);
+  Jellies::Audio().PlayEffect(&pop);
+  const int flat = HearBothSides("wait 0.5").first;
+
+  JelliesParticleHub& hub = Jellies::Particles();
+  hub.StuckSplat.SoundEffect = &pop;
+  hub.FireEffect(hub.StuckSplat, Vector3(View().GetCurrentPosition() + Vector2(-4, 0), 0));
+  const auto [left, right] = HearBothSides("wait 0.5");
+  EXPECT_NEAR(static_cast<float>(left) / static_cast<float>(flat), 0.25f * kOneSide, 0.06f);
+  EXPECT_LE(right, kSilence);
+}
+
+// The pitch rises as the view closes in on a sound, as much as the sound's Doppler level asks.
+TEST_F(Listening, ASoundAtAPlaceRisesAsTheViewClosesInOnIt) {
+  TurnMusicOff();
+  for (const auto& [level, pitch] : {std::pair{1.f, 403 / 343.f}, {0.f, 1.f}}) {
+    SAEffect sound = *Jellies::Sounds().JellyGrab;
+    sound.DopplerLevel = level;
+    Jellies::Audio().PlayEffect(&sound, Vector3(View().GetCurrentPosition() + Vector2(9, 0), 0));
+    const SASource* source = nullptr;
+    Scenes::All().ForEachInChildren<SASource>([&](const SASource& each) {
+      if (each.Source().IsPlaced() && each.Source().IsPlaying()) source = &each;
+    });
+    ASSERT_TRUE(source);
+    for (int frame = 0; frame < 4; ++frame) {
+      View().SetCurrentPosition(View().GetCurrentPosition() + Vector2(1, 0));
+      Do("frames 1");
+    }
+    EXPECT_NEAR(source->Source().Heard().pitch, pitch, 0.005f) << "level " << level;
+    Do("wait 1");
+  }
 }
 
 TEST_F(Listening, ALoopSoundsForAsLongAsItIsAskedFor) {

@@ -1,7 +1,9 @@
+#include "engine/graphics/mesh_renderer.h"
 #include "framework/orders/order_manager.h"
 #include "framework/pools/object_pool.h"
 #include "interface/inventory/inventory_manager.h"
 #include "support/world_play.h"
+#include "world/effects/jelly_eye.h"
 #include "world/groups/jelly_group_controller.h"
 #include "world/jelly/crumble_manager.h"
 #include "world/jelly/jelly_collectors.h"
@@ -136,6 +138,26 @@ TEST_F(JellyManagerTest, AGroupLandsInItsShapeAndGivesItsMembersBack) {
   EXPECT_EQ(Jellies::ObjectPool().LentJellyControllerCount(), lent);
 
   EXPECT_TRUE(Grid().JellyGroupControllerAtPosition({20, -5}, {})->IsTooHeavy());
+}
+
+// The eye that rode on the group shuts as the group lets go, looks where it is carried as it settles, and goes back
+// to the pool when the jellies land.
+TEST_F(JellyManagerTest, ADroppedGroupsEyesStayShutAsItSettlesAndGoBackWhenItLands) {
+  for (const Vector2& cell : {Vector2(3, 2), {4, 2}}) Drop(Red, cell);
+  JellyEye& eye = Grid().AddEyeAtPosition({4, 2});
+  const auto shown = [&eye] { return eye.Object().GetInChildren<MeshRenderer>()->IsEnabled(); };
+  const auto group = Grid().JellyGroupControllerAtPosition({4, 2}, {});
+  Grid().DropJellyGroupControllerAtPosition(*group, {-5.5f, 2.5f}, APPEAR_AS_MOVED, true, true);
+  int settling = 0;
+  for (Game().Frames(1); group->Count() > 0; Game().Frames(1), ++settling) {
+    ASSERT_TRUE(eye.IsDisappearing()) << "frame " << settling << ": it woke up";
+    const Vector2 at = Vector2(eye.ParentPosition() + eye.LocalPosition);
+    EXPECT_LT(glm::distance(eye.FingerPosition(), at), 1e-4f) << "frame " << settling;
+    EXPECT_TRUE(shown());
+  }
+  EXPECT_GT(settling, 10);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(Grid().EyeAtPosition({-5, 2}), nullptr);
 }
 
 TEST_F(JellyManagerTest, ACrumblingJellyGivesWayAfterASecondAndComesBackEvenAfterARestart) {

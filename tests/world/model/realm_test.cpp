@@ -7,9 +7,7 @@ namespace kelmo {
 namespace {
 
 using enum JObjectType;
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using Behaviour = JObjectBlueprint::CollisionBehaviour;
 
@@ -94,15 +92,15 @@ TEST_F(RealmTest, ACollectedObjectComesBackOnceTheCharacterHasLeft) {
   EXPECT_EQ(Orders().Count(), 0);
 }
 
-TEST_F(RealmTest, AnOrderThatFailsUnforeseenIsTriedEveryFrameAndOneForTheOtherRealmWaits) {
+TEST_F(RealmTest, AnOrderThatFailsUnforeseenIsTriedEveryFrameAndOnesForTheOtherRealmOrAnUnknownTypeWait) {
   Orders().PlaceOrder<SpawnObjectOrder>().Init(JObjectType{500}, 1, {5, 0}, 0);
   Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 1, {1026, 0}, 0);
   Orders().PlaceOrder<SpawnObjectOrder>().Init(Apple, 2, {5, 0}, 0);
   Do("frames 10");
-  const std::vector<std::string> log = State().log;
-  EXPECT_THAT(log, Contains(HasSubstr("Could not find blueprint")).Times(1));
-  EXPECT_THAT(log, Contains(HasSubstr("unhandled error: OutsideWorldBoundary")).Times(10));
-  EXPECT_EQ(Orders().Count(), 2);
+  EXPECT_THAT(State().log,
+              testing::ElementsAreArray(std::vector<std::string>(
+                  10, "SpawnObjectOrder failed to add object due to unhandled error: OutsideWorldBoundary")));
+  EXPECT_EQ(Orders().Count(), 3);
 }
 
 }  // namespace
