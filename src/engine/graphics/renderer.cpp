@@ -10,6 +10,8 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/split.h"
 #include "engine/scene/scenes.h"
 
 namespace kelmo {
@@ -66,10 +68,18 @@ uint32_t PictureBits(const TextureOptions& options, int width, int height) {
          uint32_t{IsPowerOfTwo(height)} << 3;
 }
 
-std::string Defines(const Shader& shader) {
-  std::string joined = shader.Defines();
-  std::ranges::replace(joined, ' ', ',');
-  return joined.empty() ? "-" : joined;
+bool IsDefine(std::string_view name) {
+  const auto upper = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+  const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+  return !name.empty() && upper(name[0]) &&
+         std::ranges::all_of(name, [&](char letter) { return upper(letter) || digit(letter) || letter == '_'; });
+}
+
+bool IsShader(std::string_view name) {
+  const std::string file = fmt::format("shaders/{}.glsl", name);
+  std::error_code unreadable;
+  return !name.empty() && Assets::Resolve(file) == file &&
+         std::filesystem::is_regular_file(Assets::Root() / file, unreadable);
 }
 
 }  // namespace
@@ -260,23 +270,41 @@ void Renderer::Note(const Way& way) {
   if (rasterise_ && std::ranges::find(builtWays_, way) == builtWays_.end()) builtWays_.push_back(way);
 }
 
+std::optional<Renderer::WrittenWay> Renderer::ReadWay(std::string_view line) {
+  std::istringstream words{std::string(line)};
+  WrittenWay way{};
+  std::string defines;
+  if (!(words >> way.shader >> defines >> way.bits) || !(words >> std::ws).eof()) return std::nullopt;
+  if (!IsShader(way.shader) || (way.bits & ((1U << kBlendBits) - 1)) > static_cast<uint32_t>(Material::Blend::Additive))
+    return std::nullopt;
+  if (defines != "-") {
+    for (const std::string_view define : Split(defines, ',')) {
+      if (!IsDefine(define)) return std::nullopt;
+      way.defines += fmt::format("{}{}", way.defines.empty() ? "" : " ", define);
+    }
+  }
+  return way;
+}
+
+std::string Renderer::LineOf(const WrittenWay& way) {
+  std::string defines = way.defines;
+  std::ranges::replace(defines, ' ', ',');
+  return fmt::format("{} {} {}", way.shader, defines.empty() ? "-" : defines, way.bits);
+}
+
 std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene) const {
   std::vector<std::string> ways;
   for (const auto& [way, where] : waysByScene_) {
-    if (where == scene) ways.push_back(fmt::format("{} {} {}", way.shader->Name(), Defines(*way.shader), way.bits));
+    if (where == scene) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));
   }
   return ways;
 }
 
 bool Renderer::PrepareDraws(const std::vector<std::string>& ways) {
   for (const std::string& line : ways) {
-    std::istringstream words(line);
-    std::string name;
-    std::string defines;
-    Way way{};
-    if (!(words >> name >> defines >> way.bits)) throw AssetError(fmt::format("\"{}\" is not a way of drawing.", line));
-    std::ranges::replace(defines, ',', ' ');
-    way.shader = &Shader::Load(name, defines == "-" ? "" : defines);
+    const std::optional<WrittenWay> written = ReadWay(line);
+    if (!written) continue;
+    Way way{&Shader::Load(written->shader, written->defines), written->bits};
     const auto known = [&way](const std::vector<Way>& list) { return std::ranges::find(list, way) != list.end(); };
     if (!known(builtWays_) && !known(preparedWays_) && !known(waysToPrepare_)) waysToPrepare_.push_back(way);
   }
@@ -299,7 +327,13 @@ void Renderer::DrawPreparedWays() {
     Material material(*way.shader);
     material.blend = static_cast<Material::Blend>(way.bits & ((1U << kBlendBits) - 1));
     material.cullBack = way.bits >> kBlendBits & 1;
-    if (!way.shader->program_) way.shader->Compile();
+    try {
+      if (!way.shader->program_) way.shader->Compile();
+    } catch (const AssetError& error) {
+      // Only a list can ask for defines that do not go together; whatever draws with them would fail the same way.
+      Log::Warning("A way of drawing is left unprepared: {}", error.what());
+      continue;
+    }
     int picture = 0;
     for (const Shader::Uniform& uniform : way.shader->uniforms_) {
       if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
+#include "engine/io/lists.h"
+#include "engine/io/log.h"
 #include "engine/scene/scenes.h"
 
 namespace kelmo {
@@ -30,15 +32,10 @@ class ReadingFrom {
   GLint previous_ = 0;
 };
 
-struct Asset {
-  std::string path;
-  TextureOptions options;
-};
-
 // What a scene has loaded while it played. A scene that is opened afresh with ForgetUsedBy also keeps this in the
 // cache, for its first opening after the next start.
 struct Memory {
-  std::vector<Asset> assets;
+  std::vector<PictureToPrepare> pictures;
   bool kept = false;
 };
 
@@ -52,43 +49,32 @@ std::filesystem::path KeptMemory(std::string_view scene) {
   return cache.empty() ? cache : cache / "preload" / fmt::format("{}.txt", scene);
 }
 
-void Keep(std::string_view scene, const Asset& asset) {
+void Keep(std::string_view scene, const PictureToPrepare& picture) {
   const std::filesystem::path file = KeptMemory(scene);
   if (file.empty()) return;
   std::error_code unwritable;
   std::filesystem::create_directories(file.parent_path(), unwritable);
-  const auto& [repeat, smooth, premultiply, texelsPerUnit] = asset.options;
-  std::ofstream(file, std::ios::app) << fmt::format("{} {:d} {:d} {:d} {}\n", asset.path, repeat, smooth, premultiply,
-                                                    texelsPerUnit);
+  std::ofstream(file, std::ios::app) << LineOf(picture) << '\n';
 }
 
 // What the scene used on its first opening, as the game ships it: so that even the very first is prepared.
-std::string ShippedMemory(std::string_view scene) { return fmt::format("tables/preload/{}.txt", scene); }
-
-// The cache is the player's to change: only the names of assets that exist are taken from it. Without it, the list
-// that the game ships is taken instead.
-std::vector<Asset> Recall(std::string_view scene) {
-  constexpr float kMostTexelsPerUnit = 4096;
-  std::ifstream kept(KeptMemory(scene));
-  std::istringstream shipped(kept || !Assets::Exists(ShippedMemory(scene)) ? ""
-                                                                           : Assets::ReadText(ShippedMemory(scene)));
-  std::istream& lines = kept ? static_cast<std::istream&>(kept) : shipped;
-  std::vector<Asset> assets;
-  std::string path;
-  for (TextureOptions options;
-       lines >> path >> options.repeat >> options.smooth >> options.premultiply >> options.texelsPerUnit;) {
-    const bool sound = options.texelsPerUnit >= 0 && options.texelsPerUnit <= kMostTexelsPerUnit &&
-                       Assets::Resolve(path) == path && Assets::Exists(path);
-    if (sound && std::ranges::find(assets, path, &Asset::path) == assets.end()) assets.push_back({path, options});
-  }
-  return assets;
+std::filesystem::path ShippedMemory(std::string_view scene) {
+  return Assets::Root() / fmt::format("tables/preload/{}.txt", scene);
 }
 
-std::shared_ptr<Texture> Share(std::string_view assetPath, const TextureOptions& options) {
+// Without the cache's list, the one that the game ships is taken instead.
+std::vector<PictureToPrepare> Recall(std::string_view scene) {
+  std::optional<std::vector<std::string>> lines = ReadList(KeptMemory(scene));
+  if (!lines) lines = ReadList(ShippedMemory(scene));
+  return lines ? ReadPicturesToPrepare(*lines) : std::vector<PictureToPrepare>();
+}
+
+// A picture is shared only with those who draw it the same way.
+std::shared_ptr<Texture> Share(const PictureToPrepare& picture) {
   static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
-  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
+  std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
   std::shared_ptr<Texture> texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
+  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(picture.path), picture.options);
   return texture;
 }
 
@@ -103,17 +89,17 @@ std::pair<std::string, std::string>& Showing() {
   return showing;
 }
 
-void Remember(const std::string& memoryName, std::string_view assetPath, const TextureOptions& options) {
+void Remember(const std::string& memoryName, const PictureToPrepare& picture) {
   Memory& memory = UsedByScene()[memoryName];
-  if (std::ranges::find(memory.assets, assetPath, &Asset::path) != memory.assets.end()) return;
-  memory.assets.push_back({std::string(assetPath), options});
-  if (memory.kept) Keep(memoryName, memory.assets.back());
+  if (std::ranges::find(memory.pictures, picture.path, &PictureToPrepare::path) != memory.pictures.end()) return;
+  memory.pictures.push_back(picture);
+  if (memory.kept) Keep(memoryName, picture);
 }
 
 Memory& Recalled(const std::string& memoryName) {
   auto found = UsedByScene().find(memoryName);
   if (found == UsedByScene().end())
-    found = UsedByScene().emplace(memoryName, Memory{.assets = Recall(memoryName)}).first;
+    found = UsedByScene().emplace(memoryName, Memory{.pictures = Recall(memoryName)}).first;
   return found->second;
 }
 
@@ -124,11 +110,12 @@ Texture::Texture(Image image, const TextureOptions& options) : options_(options)
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
-  std::shared_ptr<Texture> texture = Share(assetPath, options);
+  const PictureToPrepare picture{std::string(assetPath), options};
+  std::shared_ptr<Texture> texture = Share(picture);
   const std::string& scene = Scenes::ActiveName();
-  Remember(scene, assetPath, options);
+  Remember(scene, picture);
   if (const auto& [showingScene, memoryName] = Showing(); showingScene == scene && memoryName != scene) {
-    Remember(memoryName, assetPath, options);
+    Remember(memoryName, picture);
   }
   return texture;
 }
@@ -136,12 +123,20 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const Texture
 bool Texture::Preload(std::string_view scene, std::string_view shown, std::vector<std::shared_ptr<Texture>>& keep,
                       double budgetMilliseconds) {
   using Clock = std::chrono::steady_clock;
-  const Memory& ofShown = Recalled(MemoryOf(scene, shown));
-  const std::vector<Asset>& used = ofShown.assets.empty() ? Recalled(std::string(scene)).assets : ofShown.assets;
+  Memory& ofShown = Recalled(MemoryOf(scene, shown));
+  std::vector<PictureToPrepare>& used =
+      ofShown.pictures.empty() ? Recalled(std::string(scene)).pictures : ofShown.pictures;
   const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
   while (keep.size() < used.size()) {
-    const auto& [path, options] = used[keep.size()];
-    keep.push_back(Share(path, options));
+    const PictureToPrepare& picture = used[keep.size()];
+    try {
+      keep.push_back(Share(picture));
+    } catch (const AssetError& error) {
+      // What the scene will use has yet to be seen: it is left to name that again.
+      Log::Warning("A picture to prepare is left out: {}", error.what());
+      used.erase(used.begin() + static_cast<std::ptrdiff_t>(keep.size()));
+      continue;
+    }
     if (Clock::now() >= end) break;
   }
   return keep.size() == used.size();

@@ -19,6 +19,8 @@ struct TextureOptions {
   // How many of its pixels span one unit at scale 1. When given, half and quarter size copies are kept, and each
   // draw takes the one that suits its size on screen: as calm as mipmaps, at none of their cost in software.
   float texelsPerUnit = 0;
+
+  bool operator==(const TextureOptions&) const = default;
 };
 
 // Pixels on the GPU; uv (0, 0) is the bottom left.

@@ -145,7 +145,7 @@ TEST_F(Drawing, WhatASceneUsedIsKeptForTheNextStartAndOnlyRealAssetsAreTakenBack
   std::vector<std::shared_ptr<Texture>> kept;
   EXPECT_TRUE(Texture::Preload("Restarted", kept, 1000));
   ASSERT_EQ(kept.size(), 2);
-  EXPECT_EQ(kept[0], Texture::Load("art/jellies/patterns.png"));
+  EXPECT_EQ(kept[0], Texture::Load("art/jellies/patterns.png", {.repeat = true, .texelsPerUnit = 100}));
   EXPECT_EQ(kept[1], Texture::Load("art/jellies/tiles.png"));
 }
 
