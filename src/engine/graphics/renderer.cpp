@@ -20,6 +20,8 @@ namespace {
 // Above this, moving the vertices costs more than a draw call saves.
 constexpr size_t kLargestBatchedMesh = 96;
 constexpr float kDebugLineWidth = 0.03f;
+// What a frame may spend on decoding the sizes of pictures that draws have come to need, beyond the first picture.
+constexpr double kDecodingMillisecondsPerFrame = 4;
 const Matrix4 kIdentity(1);
 
 Renderer* currentRenderer = nullptr;
@@ -115,6 +117,7 @@ void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
   BindTarget();
   // The clear goes over whatever they drew.
   if (!waysToPrepare_.empty()) DrawPreparedWays();
+  Texture::DecodeWantedSizes(kDecodingMillisecondsPerFrame);
   begun_ = true;
   ClearTarget();
 }
@@ -246,6 +249,11 @@ void Renderer::UseMaterial(const Material& material, const Matrix4& model, float
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
+// A photo or a thumbnail is taken once: it cannot wait for a full size to come in.
+int Renderer::LevelToDraw(const Texture& texture, float scale) const {
+  return texture.LevelToDraw(PixelsPerUnit() * scale, view_.target != nullptr);
+}
+
 Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
   uint32_t bits = static_cast<uint32_t>(material.blend) | uint32_t{material.cullBack} << kBlendBits;
   int picture = 0;
@@ -253,7 +261,7 @@ Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
     if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
     const auto& own = material.GetTexture(uniform.id);
     const Texture& texture = own ? *own : white_;
-    const int level = texture.LevelFor(PixelsPerUnit() * scale);
+    const int level = LevelToDraw(texture, scale);
     const uint32_t each =
         PictureBits(texture.options_, std::max(texture.width_ >> level, 1), std::max(texture.height_ >> level, 1));
     bits |= each << (kStateBits + kBitsPerPicture * picture++);
@@ -372,7 +380,7 @@ void Renderer::SendProperties(const Material& material, float scale) const {
       const auto& own = material.GetTexture(uniform.id);
       const Texture& texture = own ? *own : white_;
       glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, texture.Name(texture.LevelFor(PixelsPerUnit() * scale)));
+      glBindTexture(GL_TEXTURE_2D, texture.Name(LevelToDraw(texture, scale)));
       glUniform1i(uniform.location, unit++);
     } else if (const Vector4 value = material.GetVector(uniform.id); value != uniform.value) {
       SendVector(uniform.location, uniform.type, uniform.value = value);

@@ -143,6 +143,7 @@ class Renderer {
   void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
   void DrawDebugLines();
   void UseMaterial(const Material& material, const Matrix4& model, float scale);
+  int LevelToDraw(const Texture& texture, float scale) const;
   Way WayOf(const Material& material, float scale) const;
   void Note(const Way& way);
   void DrawPreparedWays();

@@ -69,14 +69,20 @@ std::vector<PictureToPrepare> Recall(std::string_view scene) {
   return lines ? ReadPicturesToPrepare(*lines) : std::vector<PictureToPrepare>();
 }
 
-// A picture is shared only with those who draw it the same way.
-std::shared_ptr<Texture> Share(const PictureToPrepare& picture) {
-  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
-  std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
-  std::shared_ptr<Texture> texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(picture.path), picture.options);
-  return texture;
+// The pictures whose draws wait for a size, in the order that they came to.
+std::vector<const Texture*>& Waiting() {
+  static std::vector<const Texture*> waiting;
+  return waiting;
 }
+
+// Of each picture that has been let go, the sizes that draws took: a bit each, from the full size.
+std::map<std::string, unsigned, std::less<>>& LevelsDrawn() {
+  static std::map<std::string, unsigned, std::less<>> drawn;
+  return drawn;
+}
+
+constexpr unsigned kAllLevels = 0b111;
+constexpr unsigned kSmallerLevels = 0b110;
 
 // A scene's memory of one thing that it shows.
 std::string MemoryOf(std::string_view scene, std::string_view shown) {
@@ -107,6 +113,34 @@ Memory& Recalled(const std::string& memoryName) {
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
 
+Texture::Texture(std::string assetPath, Image image, const TextureOptions& options)
+    : width_(image.Width()), height_(image.Height()), options_(options), asset_(std::move(assetPath)) {
+  if (options_.premultiply) image.Premultiply();
+  // The sizes that draws took the last time that it was shown; a picture never shown has its smaller ones.
+  const auto drawn = LevelsDrawn().find(LineOf({asset_, options_}));
+  UploadLevels(std::move(image), drawn != LevelsDrawn().end() ? drawn->second : kSmallerLevels);
+}
+
+Texture::~Texture() {
+  StopWaiting();
+  if (drawnLevels_ != 0 && !asset_.empty()) LevelsDrawn()[LineOf({asset_, options_})] = drawnLevels_;
+}
+
+std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+  std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
+  std::shared_ptr<Texture> texture = known.lock();
+  if (texture) return texture;
+  Image image = Image::Load(picture.path);
+  if (picture.options.texelsPerUnit > 0) {
+    texture.reset(new Texture(picture.path, std::move(image), picture.options));
+  } else {
+    texture = std::make_shared<Texture>(std::move(image), picture.options);
+  }
+  known = texture;
+  return texture;
+}
+
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
@@ -132,7 +166,7 @@ bool Texture::Preload(std::string_view scene, std::string_view shown, std::vecto
     try {
       keep.push_back(Share(picture));
     } catch (const AssetError& error) {
-      // What the scene will use has yet to be seen: it is left to name that again.
+      // Forgotten: the scene will name again what it really uses.
       Log::Warning("A picture to prepare is left out: {}", error.what());
       used.erase(used.begin() + static_cast<std::ptrdiff_t>(keep.size()));
       continue;
@@ -153,19 +187,73 @@ void Texture::ForgetUsedBy(std::string_view scene, std::string_view shown) {
   }
 }
 
+void Texture::DecodeWantedSizes(double budgetMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
+  do {
+    if (Waiting().empty()) return;
+    Waiting().front()->DecodeWanted();
+  } while (Clock::now() < end);
+}
+
 void Texture::SetPixels(Image image) {
+  StopWaiting();
+  asset_.clear();
+  levels_ = {};
   width_ = image.Width();
   height_ = image.Height();
   if (options_.premultiply) image.Premultiply();
-  Upload(0, width_, height_, image.Pixels().data());
-  if (options_.texelsPerUnit <= 0) return;
-  for (int level = 1; level < kLevels; ++level) {
-    image = image.Halved();
-    Upload(level, image.Width(), image.Height(), image.Pixels().data());
+  UploadLevels(std::move(image), options_.texelsPerUnit > 0 ? kAllLevels : 1U);
+}
+
+void Texture::UploadLevels(Image image, unsigned levels) const {
+  for (int level = 0; level < kLevels && levels >> level != 0; ++level) {
+    if (level > 0) image = image.Halved();
+    if (levels & 1U << level) Upload(level, image.Width(), image.Height(), image.Pixels().data());
   }
 }
 
-void Texture::Upload(int level, int width, int height, const void* pixels) {
+void Texture::Want(int level) const {
+  if (asset_.empty()) return;
+  if (wantedLevels_ == 0) Waiting().push_back(this);
+  wantedLevels_ |= 1U << level;
+}
+
+// The picture is decoded whole again for any of its sizes. Once its full size is in, the smaller ones that no draw has
+// taken are let go: a picture that is drawn large seldom comes to be drawn small.
+void Texture::DecodeWanted() const {
+  const unsigned wanted = std::exchange(wantedLevels_, 0);
+  std::erase(Waiting(), this);
+  try {
+    Image image = Image::Load(asset_);
+    if (image.Width() != width_ || image.Height() != height_) {
+      throw AssetError(fmt::format("The picture {} has changed since it was first decoded.", asset_));
+    }
+    if (options_.premultiply) image.Premultiply();
+    UploadLevels(std::move(image), wanted);
+  } catch (const AssetError& error) {
+    Log::Warning("{} It is drawn at the sizes that it has.", error.what());
+    asset_.clear();  // Not asked for again.
+    return;
+  }
+  if (wanted & 1U) {
+    for (int level = 1; level < kLevels; ++level) {
+      if (!((drawnLevels_ | wanted) & 1U << level)) levels_[level] = {};
+    }
+  }
+}
+
+void Texture::DecodeNow(int level) const {
+  if (levels_[level]) return;
+  Want(level);
+  if (wantedLevels_ != 0) DecodeWanted();
+}
+
+void Texture::StopWaiting() const {
+  if (std::exchange(wantedLevels_, 0) != 0) std::erase(Waiting(), this);
+}
+
+void Texture::Upload(int level, int width, int height, const void* pixels) const {
   if (!levels_[level]) levels_[level] = GlObject(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, Name(level));
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -186,7 +274,22 @@ int Texture::LevelFor(float pixelsPerUnit) const {
   return level;
 }
 
+int Texture::LevelToDraw(float pixelsPerUnit, bool now) const {
+  const int level = LevelFor(pixelsPerUnit);
+  if (!levels_[level]) now ? DecodeNow(level) : Want(level);
+  if (levels_[level]) {
+    drawnLevels_ |= 1U << level;
+    return level;
+  }
+  for (int distance = 1; distance < kLevels; ++distance) {
+    if (level + distance < kLevels && levels_[level + distance]) return level + distance;
+    if (level - distance >= 0 && levels_[level - distance]) return level - distance;
+  }
+  return level;
+}
+
 Image Texture::ReadPixels() const {
+  DecodeNow(0);
   Image image(width_, height_);
   const ReadingFrom reading(Name());
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
@@ -194,6 +297,7 @@ Image Texture::ReadPixels() const {
 }
 
 void Texture::CopyFrom(const Texture& source, glm::ivec2 sourceCorner, glm::ivec2 size, glm::ivec2 corner) {
+  source.DecodeNow(0);
   const ReadingFrom reading(source.Name());
   glBindTexture(GL_TEXTURE_2D, Name());
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, sourceCorner.x, sourceCorner.y, size.x, size.y);
