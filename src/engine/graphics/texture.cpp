@@ -82,7 +82,7 @@ std::map<std::string, unsigned, std::less<>>& LevelsDrawn() {
 }
 
 constexpr unsigned kAllLevels = 0b111;
-constexpr unsigned kSmallerLevels = 0b110;
+constexpr unsigned kHalfSize = 0b010;
 
 // A scene's memory of one thing that it shows.
 std::string MemoryOf(std::string_view scene, std::string_view shown) {
@@ -116,9 +116,10 @@ Texture::Texture(Image image, const TextureOptions& options) : options_(options)
 Texture::Texture(std::string assetPath, Image image, const TextureOptions& options)
     : width_(image.Width()), height_(image.Height()), options_(options), asset_(std::move(assetPath)) {
   if (options_.premultiply) image.Premultiply();
-  // The sizes that draws took the last time that it was shown; a picture never shown has its smaller ones.
+  // The sizes that draws took the last time that it was shown; a picture never shown has its half size, which most
+  // draws take.
   const auto drawn = LevelsDrawn().find(LineOf({asset_, options_}));
-  UploadLevels(std::move(image), drawn != LevelsDrawn().end() ? drawn->second : kSmallerLevels);
+  UploadLevels(std::move(image), drawn != LevelsDrawn().end() ? drawn->second : kHalfSize);
 }
 
 Texture::~Texture() {

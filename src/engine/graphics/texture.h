@@ -21,7 +21,7 @@ struct TextureOptions {
   // How many of its pixels span one unit at scale 1. When given, half and quarter size copies are kept, and each
   // draw takes the one that suits its size on screen: as calm as mipmaps, at none of their cost in software. An
   // asset then holds only the sizes that its draws take: those that they took when it was last shown, or at first
-  // the smaller two. A size that a draw comes to need is decoded in the frames that follow.
+  // the half size. A size that a draw comes to need is decoded in the frames that follow.
   float texelsPerUnit = 0;
 
   bool operator==(const TextureOptions&) const = default;
