@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the real program in a real window, drawing on one thread as a weak machine does: the view of a world as it
-# opens, and the longest frame from the tap that opens a world to its first second of play. With kelmo_bench as well, the
-# view is also given in floors, measured in the same run.
+# opens, the memory that it holds idle there, and the longest frame from the tap that opens a world to its first second
+# of play. With kelmo_bench as well, the view is also given in floors, measured in the same run.
 set -euo pipefail
 [[ -n ${KELMO_HAS_DISPLAY:-} ]] || KELMO_HAS_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
 
@@ -41,8 +41,12 @@ open_world() {
   wait_for has_frames_since "$from" Game 600
   echo "$from"
 }
+# What the program holds while a child plays in the world it has just opened, the sounds and the pictures included.
+mebibytes_held() { awk '$1 == "VmRSS:" { printf "%.1f", $2 / 1024 }' "/proc/$game/status"; }
 launch
 first=$(open_world 640 544) || fail "$first"
+sleep 5
+held=$(mebibytes_held)
 xdotool windowfocus --sync "$window" key Escape
 wait_for has_frames_since "$(wc -l <"$data/frames")" WorldSelect 120
 next=$(open_world 640 209) || fail "$next"
@@ -64,5 +68,6 @@ if [[ -n $bench ]]; then
   floor=$("$bench" --benchmark_filter='^Floor$' --benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"Floor\"" { print $4 }')
 fi
 echo "time_in_a_window: the opening view takes ${view} ms a frame${floor:+, $(awk -v v="$view" -v f="$floor" 'BEGIN { printf "%.2f", v / f }') floors (goal 2)}"
+echo "time_in_a_window: idle in a world, the program holds ${held} MiB (goal 150)"
 echo "time_in_a_window: the longest frame while a world opens takes $(longest "$first") ms the first time," \
   "$(longest "$next") ms the next and $(longest "$restarted") ms after a start again (goal 50)"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <optional>
-#include <sstream>
 
 #include "characters/objects/jobject_hub.h"
 #include "content/diagnostics/qa_tools.h"
@@ -17,6 +16,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "engine/io/lists.h"
+#include "engine/io/log.h"
 #include "engine/sound/audio_listener.h"
 #include "framework/persistence/game_state.h"
 #include "framework/pools/object_pool.h"
@@ -139,12 +140,16 @@ class DrawsNothingUntilSetUp final : public Component {
 };
 
 // The ways of drawing that the first view of a world takes, which the graphics build while the loading figure plays.
+// Without them, the world opens all the same, only with a stop in its first frames.
 const std::vector<std::string>& WaysOfDrawingAWorld() {
   static const std::vector<std::string> ways = [] {
-    std::vector<std::string> lines;
-    std::istringstream text(Assets::ReadText(kWaysOfDrawingAWorld));
-    for (std::string line; std::getline(text, line);)
-      if (!line.empty()) lines.push_back(line);
+    std::vector<std::string> lines =
+        ReadList(Assets::Root() / kWaysOfDrawingAWorld).value_or(std::vector<std::string>());
+    std::erase_if(lines, [](const std::string& line) {
+      const bool broken = !line.empty() && !Graphics::IsWayOfDrawing(line);
+      if (broken) Log::Warning("The list {} names \"{}\", which is not a way of drawing.", kWaysOfDrawingAWorld, line);
+      return line.empty() || broken;
+    });
     return lines;
   }();
   return ways;
@@ -154,11 +159,7 @@ const std::vector<std::string>& WaysOfDrawingAWorld() {
 
 bool PrepareGameScene() {
   if (!Texture::Preload("Game", *WorldToShow(), Preloaded(), kPreloadMillisecondsPerFrame)) return false;
-  try {
-    if (!Graphics::PrepareDraws(WaysOfDrawingAWorld())) return false;
-  } catch (const AssetError& error) {
-    throw AssetError(fmt::format("{}: {}", kWaysOfDrawingAWorld, error.what()));
-  }
+  if (!Graphics::PrepareDraws(WaysOfDrawingAWorld())) return false;
   // Last, when a frame of the loading figure has the most to spare.
   static const Image salt = MakeSaltImage();
   const std::shared_ptr<Texture>& photo = GameState::PhotoToPlace();

@@ -27,6 +27,8 @@ void Graphics::PrepareCopyView(const RenderTarget& target) { Renderer::Current()
 
 bool Graphics::PrepareDraws(const std::vector<std::string>& ways) { return Renderer::Current().PrepareDraws(ways); }
 
+bool Graphics::IsWayOfDrawing(std::string_view line) { return Renderer::ReadWay(line).has_value(); }
+
 std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene) {
   return Renderer::Current().WaysOfDrawing(scene);
 }

@@ -43,8 +43,10 @@ bool CopyView(const Rect& area, const RenderTarget& target);
 // renderer, that takes up to several frames. A scene that loads the next one can have them built in its own frames.
 // Copies whatever the screen holds once into `target`, even in a frame that fills no pixels.
 void PrepareCopyView(const RenderTarget& target);
-// Draws each of `ways` once, hidden, at the start of the coming frames, a few a frame; true once all have been.
+// Draws each of `ways` once, hidden, at the start of the coming frames, a few a frame; true once all have been. What
+// is not a way of drawing, or does not build, is left out.
 bool PrepareDraws(const std::vector<std::string>& ways);
+bool IsWayOfDrawing(std::string_view line);
 // The ways that draws on the screen have taken while `scene` played, one line each, as PrepareDraws takes them.
 std::vector<std::string> WaysOfDrawing(std::string_view scene);
 

@@ -84,9 +84,10 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> file, int64_t mostPi
   if (!header) header = ReadJpegHeader(file);
   if (!header || header->width < 1 || header->height < 1 || header->width > mostPixels / header->height) return {};
 
-  const Surface decoded =
-      Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, header->type));
-  const Surface rgba = Own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  Surface rgba = Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, header->type));
+  // Most pictures decode as they are kept, and need no copy to change their form.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+    rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return {};
 
   Image image(rgba->w, rgba->h);

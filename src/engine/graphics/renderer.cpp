@@ -10,6 +10,8 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/split.h"
 #include "engine/scene/scenes.h"
 
 namespace kelmo {
@@ -18,6 +20,8 @@ namespace {
 // Above this, moving the vertices costs more than a draw call saves.
 constexpr size_t kLargestBatchedMesh = 96;
 constexpr float kDebugLineWidth = 0.03f;
+// What a frame may spend on decoding the sizes of pictures that draws have come to need, beyond the first picture.
+constexpr double kDecodingMillisecondsPerFrame = 4;
 const Matrix4 kIdentity(1);
 
 Renderer* currentRenderer = nullptr;
@@ -70,10 +74,18 @@ uint32_t PictureBits(const TextureOptions& options, int width, int height) {
          uint32_t{IsPowerOfTwo(height)} << 3;
 }
 
-std::string Defines(const Shader& shader) {
-  std::string joined = shader.Defines();
-  std::ranges::replace(joined, ' ', ',');
-  return joined.empty() ? "-" : joined;
+bool IsDefine(std::string_view name) {
+  const auto upper = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
+  const auto digit = [](char letter) { return letter >= '0' && letter <= '9'; };
+  return !name.empty() && upper(name[0]) &&
+         std::ranges::all_of(name, [&](char letter) { return upper(letter) || digit(letter) || letter == '_'; });
+}
+
+bool IsShader(std::string_view name) {
+  const std::string file = fmt::format("shaders/{}.glsl", name);
+  std::error_code unreadable;
+  return !name.empty() && Assets::Resolve(file) == file &&
+         std::filesystem::is_regular_file(Assets::Root() / file, unreadable);
 }
 
 }  // namespace
@@ -110,6 +122,7 @@ void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
   BindTarget();
   // The clear goes over whatever they drew.
   if (!waysToPrepare_.empty()) DrawPreparedWays();
+  Texture::DecodeWantedSizes(kDecodingMillisecondsPerFrame);
   begun_ = true;
   ClearTarget();
 }
@@ -332,6 +345,11 @@ void Renderer::UseMaterial(const Material& material, const Matrix4& model, float
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
+// A photo or a thumbnail is taken once: it cannot wait for a full size to come in.
+int Renderer::LevelToDraw(const Texture& texture, float scale) const {
+  return texture.LevelToDraw(PixelsPerUnit() * scale, view_.target != nullptr);
+}
+
 Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
   uint32_t bits = static_cast<uint32_t>(material.blend) | uint32_t{material.cullBack} << kBlendBits;
   int picture = 0;
@@ -339,7 +357,7 @@ Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
     if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
     const auto& own = material.GetTexture(uniform.id);
     const Texture& texture = own ? *own : white_;
-    const int level = texture.LevelFor(PixelsPerUnit() * scale);
+    const int level = LevelToDraw(texture, scale);
     const uint32_t each =
         PictureBits(texture.options_, std::max(texture.width_ >> level, 1), std::max(texture.height_ >> level, 1));
     bits |= each << (kStateBits + kBitsPerPicture * picture++);
@@ -356,23 +374,41 @@ void Renderer::Note(const Way& way) {
   if (rasterise_ && std::ranges::find(builtWays_, way) == builtWays_.end()) builtWays_.push_back(way);
 }
 
+std::optional<Renderer::WrittenWay> Renderer::ReadWay(std::string_view line) {
+  std::istringstream words{std::string(line)};
+  WrittenWay way{};
+  std::string defines;
+  if (!(words >> way.shader >> defines >> way.bits) || !(words >> std::ws).eof()) return std::nullopt;
+  if (!IsShader(way.shader) || (way.bits & ((1U << kBlendBits) - 1)) > static_cast<uint32_t>(Material::Blend::Additive))
+    return std::nullopt;
+  if (defines != "-") {
+    for (const std::string_view define : Split(defines, ',')) {
+      if (!IsDefine(define)) return std::nullopt;
+      way.defines += fmt::format("{}{}", way.defines.empty() ? "" : " ", define);
+    }
+  }
+  return way;
+}
+
+std::string Renderer::LineOf(const WrittenWay& way) {
+  std::string defines = way.defines;
+  std::ranges::replace(defines, ' ', ',');
+  return fmt::format("{} {} {}", way.shader, defines.empty() ? "-" : defines, way.bits);
+}
+
 std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene) const {
   std::vector<std::string> ways;
   for (const auto& [way, where] : waysByScene_) {
-    if (where == scene) ways.push_back(fmt::format("{} {} {}", way.shader->Name(), Defines(*way.shader), way.bits));
+    if (where == scene) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));
   }
   return ways;
 }
 
 bool Renderer::PrepareDraws(const std::vector<std::string>& ways) {
   for (const std::string& line : ways) {
-    std::istringstream words(line);
-    std::string name;
-    std::string defines;
-    Way way{};
-    if (!(words >> name >> defines >> way.bits)) throw AssetError(fmt::format("\"{}\" is not a way of drawing.", line));
-    std::ranges::replace(defines, ',', ' ');
-    way.shader = &Shader::Load(name, defines == "-" ? "" : defines);
+    const std::optional<WrittenWay> written = ReadWay(line);
+    if (!written) continue;
+    Way way{&Shader::Load(written->shader, written->defines), written->bits};
     const auto known = [&way](const std::vector<Way>& list) { return std::ranges::find(list, way) != list.end(); };
     if (!known(builtWays_) && !known(preparedWays_) && !known(waysToPrepare_)) waysToPrepare_.push_back(way);
   }
@@ -395,7 +431,13 @@ void Renderer::DrawPreparedWays() {
     Material material(*way.shader);
     material.blend = static_cast<Material::Blend>(way.bits & ((1U << kBlendBits) - 1));
     material.cullBack = way.bits >> kBlendBits & 1;
-    if (!way.shader->program_) way.shader->Compile();
+    try {
+      if (!way.shader->program_) way.shader->Compile();
+    } catch (const AssetError& error) {
+      // Only a list can ask for defines that do not go together; whatever draws with them would fail the same way.
+      Log::Warning("A way of drawing is left unprepared: {}", error.what());
+      continue;
+    }
     int picture = 0;
     for (const Shader::Uniform& uniform : way.shader->uniforms_) {
       if (uniform.type != GL_SAMPLER_2D || picture == kMostPictures) continue;
@@ -434,7 +476,7 @@ void Renderer::SendProperties(const Material& material, float scale) const {
       const auto& own = material.GetTexture(uniform.id);
       const Texture& texture = own ? *own : white_;
       glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, texture.Name(texture.LevelFor(PixelsPerUnit() * scale)));
+      glBindTexture(GL_TEXTURE_2D, texture.Name(LevelToDraw(texture, scale)));
       glUniform1i(uniform.location, unit++);
     } else if (const Vector4 value = material.GetVector(uniform.id); value != uniform.value) {
       SendVector(uniform.location, uniform.type, uniform.value = value);

@@ -35,6 +35,20 @@ class Renderer {
 
   static Renderer& Current();
 
+  // A way of drawing as PrepareDraws takes it, "jelly NORMAL,FLAT 24": the shader, its defines joined by commas or
+  // "-", and its bits. The list of them ships with the game, and is read as any file from outside would be.
+  struct WrittenWay {
+    std::string shader;
+    std::string defines;  // Blanks between.
+    uint32_t bits;
+
+    bool operator==(const WrittenWay&) const = default;
+  };
+  // Nothing unless the line names a shader among the assets, with defines that are names such as ON_GRID, and bits
+  // that say a way of blending.
+  static std::optional<WrittenWay> ReadWay(std::string_view line);
+  static std::string LineOf(const WrittenWay& way);
+
   // Makes a camera's view the current one for a while; views nest.
   class Viewing {
    public:
@@ -150,6 +164,7 @@ class Renderer {
   void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
   void DrawDebugLines();
   void UseMaterial(const Material& material, const Matrix4& model, float scale);
+  int LevelToDraw(const Texture& texture, float scale) const;
   Way WayOf(const Material& material, float scale) const;
   void Note(const Way& way);
   void DrawPreparedWays();

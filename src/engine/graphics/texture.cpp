@@ -7,9 +7,11 @@
 #include <chrono>
 #include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
+#include "engine/io/lists.h"
+#include "engine/io/log.h"
 #include "engine/scene/scenes.h"
 
 namespace kelmo {
@@ -30,15 +32,10 @@ class ReadingFrom {
   GLint previous_ = 0;
 };
 
-struct Asset {
-  std::string path;
-  TextureOptions options;
-};
-
 // What a scene has loaded while it played. A scene that is opened afresh with ForgetUsedBy also keeps this in the
 // cache, for its first opening after the next start.
 struct Memory {
-  std::vector<Asset> assets;
+  std::vector<PictureToPrepare> pictures;
   bool kept = false;
 };
 
@@ -52,45 +49,40 @@ std::filesystem::path KeptMemory(std::string_view scene) {
   return cache.empty() ? cache : cache / "preload" / fmt::format("{}.txt", scene);
 }
 
-void Keep(std::string_view scene, const Asset& asset) {
+void Keep(std::string_view scene, const PictureToPrepare& picture) {
   const std::filesystem::path file = KeptMemory(scene);
   if (file.empty()) return;
   std::error_code unwritable;
   std::filesystem::create_directories(file.parent_path(), unwritable);
-  const auto& [repeat, smooth, premultiply, texelsPerUnit] = asset.options;
-  std::ofstream(file, std::ios::app) << fmt::format("{} {:d} {:d} {:d} {}\n", asset.path, repeat, smooth, premultiply,
-                                                    texelsPerUnit);
+  std::ofstream(file, std::ios::app) << LineOf(picture) << '\n';
 }
 
 // What the scene used on its first opening, as the game ships it: so that even the very first is prepared.
-std::string ShippedMemory(std::string_view scene) { return fmt::format("tables/preload/{}.txt", scene); }
-
-// The cache is the player's to change: only the names of assets that exist are taken from it. Without it, the list
-// that the game ships is taken instead.
-std::vector<Asset> Recall(std::string_view scene) {
-  constexpr float kMostTexelsPerUnit = 4096;
-  std::ifstream kept(KeptMemory(scene));
-  std::istringstream shipped(kept || !Assets::Exists(ShippedMemory(scene)) ? ""
-                                                                           : Assets::ReadText(ShippedMemory(scene)));
-  std::istream& lines = kept ? static_cast<std::istream&>(kept) : shipped;
-  std::vector<Asset> assets;
-  std::string path;
-  for (TextureOptions options;
-       lines >> path >> options.repeat >> options.smooth >> options.premultiply >> options.texelsPerUnit;) {
-    const bool sound = options.texelsPerUnit >= 0 && options.texelsPerUnit <= kMostTexelsPerUnit &&
-                       Assets::Resolve(path) == path && Assets::Exists(path);
-    if (sound && std::ranges::find(assets, path, &Asset::path) == assets.end()) assets.push_back({path, options});
-  }
-  return assets;
+std::filesystem::path ShippedMemory(std::string_view scene) {
+  return Assets::Root() / fmt::format("tables/preload/{}.txt", scene);
 }
 
-std::shared_ptr<Texture> Share(std::string_view assetPath, const TextureOptions& options) {
-  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
-  std::weak_ptr<Texture>& known = loaded[std::string(assetPath)];
-  std::shared_ptr<Texture> texture = known.lock();
-  if (!texture) known = texture = std::make_shared<Texture>(Image::Load(assetPath), options);
-  return texture;
+// Without the cache's list, the one that the game ships is taken instead.
+std::vector<PictureToPrepare> Recall(std::string_view scene) {
+  std::optional<std::vector<std::string>> lines = ReadList(KeptMemory(scene));
+  if (!lines) lines = ReadList(ShippedMemory(scene));
+  return lines ? ReadPicturesToPrepare(*lines) : std::vector<PictureToPrepare>();
 }
+
+// The pictures whose draws wait for a size, in the order that they came to.
+std::vector<const Texture*>& Waiting() {
+  static std::vector<const Texture*> waiting;
+  return waiting;
+}
+
+// Of each picture that has been let go, the sizes that draws took: a bit each, from the full size.
+std::map<std::string, unsigned, std::less<>>& LevelsDrawn() {
+  static std::map<std::string, unsigned, std::less<>> drawn;
+  return drawn;
+}
+
+constexpr unsigned kAllLevels = 0b111;
+constexpr unsigned kHalfSize = 0b010;
 
 // A scene's memory of one thing that it shows.
 std::string MemoryOf(std::string_view scene, std::string_view shown) {
@@ -103,17 +95,17 @@ std::pair<std::string, std::string>& Showing() {
   return showing;
 }
 
-void Remember(const std::string& memoryName, std::string_view assetPath, const TextureOptions& options) {
+void Remember(const std::string& memoryName, const PictureToPrepare& picture) {
   Memory& memory = UsedByScene()[memoryName];
-  if (std::ranges::find(memory.assets, assetPath, &Asset::path) != memory.assets.end()) return;
-  memory.assets.push_back({std::string(assetPath), options});
-  if (memory.kept) Keep(memoryName, memory.assets.back());
+  if (std::ranges::find(memory.pictures, picture.path, &PictureToPrepare::path) != memory.pictures.end()) return;
+  memory.pictures.push_back(picture);
+  if (memory.kept) Keep(memoryName, picture);
 }
 
 Memory& Recalled(const std::string& memoryName) {
   auto found = UsedByScene().find(memoryName);
   if (found == UsedByScene().end())
-    found = UsedByScene().emplace(memoryName, Memory{.assets = Recall(memoryName)}).first;
+    found = UsedByScene().emplace(memoryName, Memory{.pictures = Recall(memoryName)}).first;
   return found->second;
 }
 
@@ -121,14 +113,44 @@ Memory& Recalled(const std::string& memoryName) {
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
 
+Texture::Texture(std::string assetPath, Image image, const TextureOptions& options)
+    : width_(image.Width()), height_(image.Height()), options_(options), asset_(std::move(assetPath)) {
+  if (options_.premultiply) image.Premultiply();
+  // The sizes that draws took the last time that it was shown; a picture never shown has its half size, which most
+  // draws take.
+  const auto drawn = LevelsDrawn().find(LineOf({asset_, options_}));
+  UploadLevels(std::move(image), drawn != LevelsDrawn().end() ? drawn->second : kHalfSize);
+}
+
+Texture::~Texture() {
+  StopWaiting();
+  if (drawnLevels_ != 0 && !asset_.empty()) LevelsDrawn()[LineOf({asset_, options_})] = drawnLevels_;
+}
+
+std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture) {
+  static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
+  std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
+  std::shared_ptr<Texture> texture = known.lock();
+  if (texture) return texture;
+  Image image = Image::Load(picture.path);
+  if (picture.options.texelsPerUnit > 0) {
+    texture.reset(new Texture(picture.path, std::move(image), picture.options));
+  } else {
+    texture = std::make_shared<Texture>(std::move(image), picture.options);
+  }
+  known = texture;
+  return texture;
+}
+
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
-  std::shared_ptr<Texture> texture = Share(assetPath, options);
+  const PictureToPrepare picture{std::string(assetPath), options};
+  std::shared_ptr<Texture> texture = Share(picture);
   const std::string& scene = Scenes::ActiveName();
-  Remember(scene, assetPath, options);
+  Remember(scene, picture);
   if (const auto& [showingScene, memoryName] = Showing(); showingScene == scene && memoryName != scene) {
-    Remember(memoryName, assetPath, options);
+    Remember(memoryName, picture);
   }
   return texture;
 }
@@ -136,12 +158,20 @@ std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const Texture
 bool Texture::Preload(std::string_view scene, std::string_view shown, std::vector<std::shared_ptr<Texture>>& keep,
                       double budgetMilliseconds) {
   using Clock = std::chrono::steady_clock;
-  const Memory& ofShown = Recalled(MemoryOf(scene, shown));
-  const std::vector<Asset>& used = ofShown.assets.empty() ? Recalled(std::string(scene)).assets : ofShown.assets;
+  Memory& ofShown = Recalled(MemoryOf(scene, shown));
+  std::vector<PictureToPrepare>& used =
+      ofShown.pictures.empty() ? Recalled(std::string(scene)).pictures : ofShown.pictures;
   const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
   while (keep.size() < used.size()) {
-    const auto& [path, options] = used[keep.size()];
-    keep.push_back(Share(path, options));
+    const PictureToPrepare& picture = used[keep.size()];
+    try {
+      keep.push_back(Share(picture));
+    } catch (const AssetError& error) {
+      // Forgotten: the scene will name again what it really uses.
+      Log::Warning("A picture to prepare is left out: {}", error.what());
+      used.erase(used.begin() + static_cast<std::ptrdiff_t>(keep.size()));
+      continue;
+    }
     if (Clock::now() >= end) break;
   }
   return keep.size() == used.size();
@@ -158,19 +188,73 @@ void Texture::ForgetUsedBy(std::string_view scene, std::string_view shown) {
   }
 }
 
+void Texture::DecodeWantedSizes(double budgetMilliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
+  do {
+    if (Waiting().empty()) return;
+    Waiting().front()->DecodeWanted();
+  } while (Clock::now() < end);
+}
+
 void Texture::SetPixels(Image image) {
+  StopWaiting();
+  asset_.clear();
+  levels_ = {};
   width_ = image.Width();
   height_ = image.Height();
   if (options_.premultiply) image.Premultiply();
-  Upload(0, width_, height_, image.Pixels().data());
-  if (options_.texelsPerUnit <= 0) return;
-  for (int level = 1; level < kLevels; ++level) {
-    image = image.Halved();
-    Upload(level, image.Width(), image.Height(), image.Pixels().data());
+  UploadLevels(std::move(image), options_.texelsPerUnit > 0 ? kAllLevels : 1U);
+}
+
+void Texture::UploadLevels(Image image, unsigned levels) const {
+  for (int level = 0; level < kLevels && levels >> level != 0; ++level) {
+    if (level > 0) image = image.Halved();
+    if (levels & 1U << level) Upload(level, image.Width(), image.Height(), image.Pixels().data());
   }
 }
 
-void Texture::Upload(int level, int width, int height, const void* pixels) {
+void Texture::Want(int level) const {
+  if (asset_.empty()) return;
+  if (wantedLevels_ == 0) Waiting().push_back(this);
+  wantedLevels_ |= 1U << level;
+}
+
+// The picture is decoded whole again for any of its sizes. Once its full size is in, the smaller ones that no draw has
+// taken are let go: a picture that is drawn large seldom comes to be drawn small.
+void Texture::DecodeWanted() const {
+  const unsigned wanted = std::exchange(wantedLevels_, 0);
+  std::erase(Waiting(), this);
+  try {
+    Image image = Image::Load(asset_);
+    if (image.Width() != width_ || image.Height() != height_) {
+      throw AssetError(fmt::format("The picture {} has changed since it was first decoded.", asset_));
+    }
+    if (options_.premultiply) image.Premultiply();
+    UploadLevels(std::move(image), wanted);
+  } catch (const AssetError& error) {
+    Log::Warning("{} It is drawn at the sizes that it has.", error.what());
+    asset_.clear();  // Not asked for again.
+    return;
+  }
+  if (wanted & 1U) {
+    for (int level = 1; level < kLevels; ++level) {
+      if (!((drawnLevels_ | wanted) & 1U << level)) levels_[level] = {};
+    }
+  }
+}
+
+void Texture::DecodeNow(int level) const {
+  if (levels_[level]) return;
+  Want(level);
+  if (wantedLevels_ != 0) DecodeWanted();
+}
+
+void Texture::StopWaiting() const {
+  if (std::exchange(wantedLevels_, 0) != 0) std::erase(Waiting(), this);
+}
+
+void Texture::Upload(int level, int width, int height, const void* pixels) const {
   if (!levels_[level]) levels_[level] = GlObject(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, Name(level));
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -191,7 +275,22 @@ int Texture::LevelFor(float pixelsPerUnit) const {
   return level;
 }
 
+int Texture::LevelToDraw(float pixelsPerUnit, bool now) const {
+  const int level = LevelFor(pixelsPerUnit);
+  if (!levels_[level]) now ? DecodeNow(level) : Want(level);
+  if (levels_[level]) {
+    drawnLevels_ |= 1U << level;
+    return level;
+  }
+  for (int distance = 1; distance < kLevels; ++distance) {
+    if (level + distance < kLevels && levels_[level + distance]) return level + distance;
+    if (level - distance >= 0 && levels_[level - distance]) return level - distance;
+  }
+  return level;
+}
+
 Image Texture::ReadPixels() const {
+  DecodeNow(0);
   Image image(width_, height_);
   const ReadingFrom reading(Name());
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
@@ -199,6 +298,7 @@ Image Texture::ReadPixels() const {
 }
 
 void Texture::CopyFrom(const Texture& source, glm::ivec2 sourceCorner, glm::ivec2 size, glm::ivec2 corner) {
+  source.DecodeNow(0);
   const ReadingFrom reading(source.Name());
   glBindTexture(GL_TEXTURE_2D, Name());
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, sourceCorner.x, sourceCorner.y, size.x, size.y);

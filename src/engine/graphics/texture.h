@@ -9,6 +9,8 @@
 
 namespace kelmo {
 
+struct PictureToPrepare;
+
 struct TextureOptions {
   bool repeat = false;
   bool smooth = true;
@@ -17,15 +19,21 @@ struct TextureOptions {
   bool premultiply = true;
 
   // How many of its pixels span one unit at scale 1. When given, half and quarter size copies are kept, and each
-  // draw takes the one that suits its size on screen: as calm as mipmaps, at none of their cost in software.
+  // draw takes the one that suits its size on screen: as calm as mipmaps, at none of their cost in software. An
+  // asset then holds only the sizes that its draws take: those that they took when it was last shown, or at first
+  // the half size. A size that a draw comes to need is decoded in the frames that follow.
   float texelsPerUnit = 0;
+
+  bool operator==(const TextureOptions&) const = default;
 };
 
 // Pixels on the GPU; uv (0, 0) is the bottom left.
 class Texture {
  public:
   explicit Texture(Image image, const TextureOptions& options = {});
-  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
 
   // A PNG or JPEG asset, shared with whoever holds it already. Each scene's assets are remembered for its next
   // opening, and also under what it shows this time, such as the world, when it has said so.
@@ -43,6 +51,11 @@ class Texture {
   // `scene` opens to show `shown`, and remembers from now on what it uses this time, in the cache folder too: so
   // that even its first opening after the program starts can be prepared.
   static void ForgetUsedBy(std::string_view scene, std::string_view shown = {});
+
+  // Decodes the sizes of pictures that draws have come to need, at least one picture, until about
+  // `budgetMilliseconds` have gone. Until its turn, such a picture is drawn from a size that it holds: a draw that
+  // comes closer, on a zoom or a larger screen, never waits for a decode.
+  static void DecodeWantedSizes(double budgetMilliseconds);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -65,13 +78,30 @@ class Texture {
   friend class Renderer;
   static constexpr int kLevels = 3;
 
-  void Upload(int level, int width, int height, const void* pixels);
+  // An asset's picture, shared by all who draw it the same way.
+  static std::shared_ptr<Texture> Share(const PictureToPrepare& picture);
+  Texture(std::string assetPath, Image image, const TextureOptions& options);
+
+  // Those sizes of a premultiplied picture that `levels` names, a bit each from the full size.
+  void UploadLevels(Image image, unsigned levels) const;
+  void Upload(int level, int width, int height, const void* pixels) const;
   int LevelFor(float pixelsPerUnit) const;
+  // The level that a draw takes: the one that suits it once it is in, and meanwhile the nearest that is. `now`
+  // decodes it at once.
+  int LevelToDraw(float pixelsPerUnit, bool now) const;
+  void Want(int level) const;
+  void DecodeWanted() const;
+  void DecodeNow(int level) const;
+  void StopWaiting() const;
 
   int width_ = 0;
   int height_ = 0;
   TextureOptions options_;
-  std::array<GlObject, kLevels> levels_;
+  // An asset's sizes come and go while it is drawn.
+  mutable std::array<GlObject, kLevels> levels_;
+  mutable std::string asset_;  // Where an asset's sizes are decoded from, for as long as it can be.
+  mutable unsigned drawnLevels_ = 0;
+  mutable unsigned wantedLevels_ = 0;
 };
 
 // A texture that a camera can draw into. It has no depth buffer: nothing tests depth.

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
@@ -145,8 +146,53 @@ TEST_F(Drawing, WhatASceneUsedIsKeptForTheNextStartAndOnlyRealAssetsAreTakenBack
   std::vector<std::shared_ptr<Texture>> kept;
   EXPECT_TRUE(Texture::Preload("Restarted", kept, 1000));
   ASSERT_EQ(kept.size(), 2);
-  EXPECT_EQ(kept[0], Texture::Load("art/jellies/patterns.png"));
+  EXPECT_EQ(kept[0], Texture::Load("art/jellies/patterns.png", {.repeat = true, .texelsPerUnit = 100}));
   EXPECT_EQ(kept[1], Texture::Load("art/jellies/tiles.png"));
+}
+
+// A picture with smaller sizes is decoded at full size only for the draws that come close enough to need it. Until
+// that is in, a draw takes the half size; from then on it looks exactly as if the full size had always been there.
+class PictureSizes : public Drawing {
+ protected:
+  static constexpr std::string_view kPicture = "art/jellies/tiles.png";
+
+  void SetUp() override {
+    Drawing::SetUp();
+    camera_ = &SceneObject::Create("Camera").Add<Camera>();
+    card_ = &AddCard({0, 0, 1}, {255, 255, 255, 255});
+  }
+
+  // Drawn at its half size at scale 1, and at its full size at scale 4.
+  TextureOptions Options() const {
+    return {.texelsPerUnit = 3 * static_cast<float>(Screen::Height()) / (2 * camera_->orthographicSize)};
+  }
+
+  Image Show(std::shared_ptr<const Texture> texture, float scale) {
+    card_->OwnMaterial().SetMainTexture(std::move(texture));
+    card_->Object().SetLocalScale({scale, scale, 1});
+    return camera_->target ? (Frame(), camera_->target->ReadPixels()) : Game().Shot();
+  }
+
+  Camera* camera_ = nullptr;
+  MeshRenderer* card_ = nullptr;
+};
+
+TEST_F(PictureSizes, TheFullSizeIsDecodedWhenADrawFirstNeedsItAndLooksTheSame) {
+  const auto decodedWhole = std::make_shared<Texture>(Image::Load(kPicture), Options());
+  const Image far = Show(decodedWhole, 1);
+  const Image close = Show(decodedWhole, 4);
+  const std::shared_ptr<Texture> picture = Texture::Load(kPicture, Options());
+  EXPECT_TRUE(Show(picture, 1) == far);
+  EXPECT_FALSE(Show(picture, 4) == close) << "the first close draw does not wait for the full size";
+  EXPECT_TRUE(Show(picture, 4) == close);
+  EXPECT_TRUE(Show(picture, 1) == far) << "its half size is kept, as a draw has taken it";
+
+  // A photo is taken in one frame: it cannot wait. Another way of drawing the picture is another texture.
+  camera_->target = std::make_shared<RenderTarget>(Screen::Width(), Screen::Height());
+  TextureOptions repeated = Options();
+  repeated.repeat = true;
+  const Image photo = Show(std::make_shared<Texture>(Image::Load(kPicture), repeated), 4);
+  EXPECT_TRUE(Show(Texture::Load(kPicture, repeated), 4) == photo);
 }
 
 TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
