@@ -9,6 +9,7 @@
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "framework/persistence/data_manager.h"
+#include "framework/persistence/file_paths.h"
 #include "support/menu_play.h"
 #include "world/model/world.h"
 
@@ -78,8 +79,11 @@ class DamagedLists : public MenuPlay {
   // A world of the child's, the only one, which the cache has a list for unless `list` is empty.
   int64_t MakeWorld(const std::string& list = {}) {
     OpenEmptyStage();
-    fs::remove_all(Data() / "worlds");
+    // The world before goes only once this one has its id: the game remembers what a world used by its id, and two
+    // worlds made in the same second would otherwise share one.
     const int64_t id = DataManager::NewWorldFromPremade("first_steps");
+    for (const fs::directory_entry& world : fs::directory_iterator(FilePaths::WorldsPath()))
+      if (world.path() != FilePaths::WorldBasePath(id)) fs::remove_all(world.path());
     characters_ = DataManager::LoadWorld(id)->CharacterManager().Characters;
     fs::create_directories(List(""));
     if (!list.empty()) std::ofstream(ListOf(id)) << list;
