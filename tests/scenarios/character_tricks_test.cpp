@@ -196,6 +196,21 @@ TEST_F(Tricks, ARisingPlatformLetsARiderFallThroughRatherThanCrushIt) {
   EXPECT_FALSE(Hero().Collider().IsColliderIgnored(&platform.Collider()));
 }
 
+// Against a wall, under a ceiling one cell above a mushroom, a character bounces on its cap every frame; its sound
+// keeps the pace of a bouncy jelly's rather than starting sixty times a second.
+TEST_F(Tricks, ACrawlerPinnedOnAMushroomIsNotARattle) {
+  Course({"  ##", "   #", "M", ""});
+  Place(JObjectType::Mushroom, originX + 2, 0);
+  Hero().SetPosition({originX + 2.7f, 1});
+  Run(1);
+  State();
+  Run(1);
+  EXPECT_EQ(Hero().State(), Crouching);
+  const auto bounces = std::ranges::count(State().sounds, "objects/Mushroom");
+  EXPECT_GT(bounces, 0);
+  EXPECT_LE(bounces, 7);
+}
+
 TEST_F(Tricks, AControlThatIsHeldOnTheWayThroughADoorClicksOnce) {
   Course({"  #", " M#", ""});
   Place(JObjectType::Door, originX + 1, 0);

@@ -243,7 +243,9 @@ void JCharacterController::PlayBounceSound() {
   if (bounce_.type == BounceType::Super) {
     Sounds.PlayBounce(Jellies::Sounds().BounceOnSuperBouncyJelly);
   } else if (object && object->CurrentView()) {
-    Jellies::Audio().PlayEffect(object->CurrentView()->TriggerSound);
+    // A character pinned between a bouncy cap and a ceiling bounces every frame: the thing it bounces on keeps the
+    // pace of a bouncy jelly.
+    Sounds.PlayBounce(object->CurrentView()->TriggerSound);
     bounce_.object.reset();
   } else {
     Sounds.PlayBounce(Jellies::Sounds().BounceOnBouncyJelly);
