@@ -14,10 +14,12 @@ namespace kelmo {
 namespace {
 
 // The parts of the picture, each drawn alone, so that a change can be aimed at the dearest and its gain seen. "bare"
-// draws nothing but the clear: what every frame pays before its first pixel.
-enum class Part { All, Bare, Sky, Hills, Clouds, Jellies, Figures, Effects, Interface };
+// draws nothing but the clear: what every frame pays before its first pixel. "uncovered" draws all, but paints the
+// background under opaque jellies too: less "all", it is what leaving that out saves.
+enum class Part { All, Bare, Sky, Hills, Clouds, Jellies, Figures, Effects, Interface, Uncovered };
 
-constexpr std::array kPartNames{"all", "bare", "sky", "hills", "clouds", "jellies", "figures", "effects", "interface"};
+constexpr std::array kPartNames{"all",     "bare",    "sky",     "hills",     "clouds",
+                                "jellies", "figures", "effects", "interface", "uncovered"};
 
 // The atlases that tell clouds and sparks from the other cards; read while a benchmark runs.
 const Texture* sceneryAtlas = nullptr;
@@ -42,7 +44,7 @@ Part PartOf(const Material& material, Layer layer) {
 }
 
 bool IsShown(const Material& material, Layer layer) {
-  return shown != Part::Bare && (shown == Part::All || PartOf(material, layer) == shown);
+  return shown != Part::Bare && (shown == Part::All || shown == Part::Uncovered || PartOf(material, layer) == shown);
 }
 
 void OpeningViewByPart(benchmark::State& state) {
@@ -67,46 +69,14 @@ void OpeningViewByPart(benchmark::State& state) {
     if (folder && !ReplaceFile(file, game.Shot().EncodePng())) state.SkipWithError("the shot cannot be written");
   }
   Graphics::KeepOnly(IsShown);
+  Graphics::LeaveOutCovered(shown != Part::Uncovered);
   MeasureFrames(state, game);
+  Graphics::LeaveOutCovered(true);
   Graphics::KeepOnly(nullptr);
 }
 BENCHMARK(OpeningViewByPart)
     ->ArgsProduct({benchmark::CreateDenseRange(0, kPremadeWorlds.size() - 1, 1),
                    benchmark::CreateDenseRange(0, kPartNames.size() - 1, 1)});
-
-// What each opening view gains by leaving out the background under the opaque insides of its jellies. Frames with and
-// without take turns, so that whatever else the machine does weighs on both alike. "leftOut" is the screens' worth
-// of the background's pixels that were not painted.
-void CoversGain(benchmark::State& state) {
-  constexpr int kWarmUpFrames = 30;
-  const char* world = kPremadeWorlds.at(state.range(0));
-  state.SetLabel(world);
-  BenchGame game({.scene = "", .skipPixels = true});
-  OpenPremade(game, world);
-  BenchGame::LeaveOutBookkeeping();
-  std::array<std::vector<double>, 2> times;  // Without, and with.
-  double leftOut = 0;
-  const auto frame = [&](bool leaveOut) {
-    Graphics::LeaveOutCovered(leaveOut);
-    const double start = CpuMilliseconds();
-    RunWholeFrame(game);
-    times.at(leaveOut).push_back(CpuMilliseconds() - start);
-    if (leaveOut) leftOut = Graphics::ScreensLeftOut();
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame(i % 2 == 0);
-  times = {};
-  bool leaveOut = false;
-  for ([[maybe_unused]] auto iteration : state) frame(leaveOut = !leaveOut);
-  Graphics::LeaveOutCovered(true);
-
-  const double without = Median(times[0]) / FloorMilliseconds();
-  const double with = Median(times[1]) / FloorMilliseconds();
-  state.counters["floors"] = with;
-  state.counters["without"] = without;
-  state.counters["gain"] = without - with;
-  state.counters["leftOut"] = leftOut;
-}
-BENCHMARK(CoversGain)->DenseRange(0, kPremadeWorlds.size() - 1)->Iterations(300);
 
 }  // namespace
 }  // namespace kelmo

@@ -25,6 +25,11 @@ Driver::Options In(const std::filesystem::path& folder, Driver::Options options)
   return options;
 }
 
+void RunWholeFrame(Driver& game) {
+  game.Frame(Engine::Drawing::Full);
+  Window::Finish();
+}
+
 // Frame times are given by their middle: on a shared machine, what the other processes cost a frame comes in bursts,
 // and a mean would carry them into the figure.
 double Percentile(std::vector<double> times, double fraction) {
@@ -70,11 +75,6 @@ void Floor(benchmark::State& state) {
 BENCHMARK(Floor);
 
 }  // namespace
-
-void RunWholeFrame(Driver& game) {
-  game.Frame(Engine::Drawing::Full);
-  Window::Finish();
-}
 
 double Median(std::vector<double> times) { return Percentile(std::move(times), 0.5); }
 

@@ -46,9 +46,6 @@ double FloorMilliseconds();
 // Prints the figure that a benchmark should reach beside its own: floors, milliseconds or MiB, as it reports.
 void Goal(benchmark::State& state, double goal);
 
-// Runs a frame that draws everything, and waits until the screen is filled.
-void RunWholeFrame(Driver& game);
-
 // Times whole frames, and reports the middle one in floors, the 99th percentile as a share of it, their draw calls
 // and allocations.
 void MeasureFrames(benchmark::State& state, Driver& game, const std::function<void()>& beforeEach = {});

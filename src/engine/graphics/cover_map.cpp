@@ -46,14 +46,6 @@ void CoverMap::Add(const Rect& pixels) {
   }
 }
 
-int64_t CoverMap::CoveredPixels() const {
-  int64_t pixels = 0;
-  for (const std::vector<Span>& row : rows_) {
-    for (const Span& span : row) pixels += span.end - span.first;
-  }
-  return pixels;
-}
-
 bool CoverMap::Covers(int y, int first, int end) const {
   const std::vector<Span>& row = rows_[static_cast<size_t>(y)];
   const auto span = std::ranges::upper_bound(row, first, {}, &Span::first);

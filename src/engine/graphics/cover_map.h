@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/math/rect.h"
@@ -29,7 +28,6 @@ class CoverMap {
   void Add(const Rect& pixels);
 
   bool IsEmpty() const { return empty_; }
-  int64_t CoveredPixels() const;
 
   // The rows of `pixels` that must still be painted: all of them but the runs that covers hide from side to side.
   // False, leaving `rows` as it was, when every row must be.

@@ -35,8 +35,6 @@ std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene) {
 
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 
-double Graphics::ScreensLeftOut() { return Renderer::Current().ScreensLeftOut(); }
-
 void Graphics::KeepOnly(DrawFilter keep) { Renderer::Current().KeepOnly(keep); }
 
 void Graphics::LeaveOutCovered(bool leaveOut) { Renderer::Current().LeaveOutCovered(leaveOut); }

@@ -52,9 +52,6 @@ std::vector<std::string> WaysOfDrawing(std::string_view scene);
 
 // Of the last whole frame.
 int DrawCallCount();
-// Of the last whole frame: how many screens' worth of the screen's background pixels were left out under covers,
-// each pixel counted once.
-double ScreensLeftOut();
 
 // From now on every view leaves out the draws for which `keep` answers false; an empty one keeps them all. For
 // measuring what each part of the picture costs.

@@ -116,7 +116,6 @@ void Renderer::BeginFrame(glm::ivec4 viewport, bool rasterise) {
   screenViewport_ = viewport;
   rasterise_ = rasterise;
   drawCalls_ = 0;
-  leftOut_.Reset(viewport.z, viewport.w);
   // For the bars of a letterbox, and for a scene without a camera. A camera's own clear then costs nothing more.
   view_ = {.clear = Camera::Clear::Color, .clearColor = kBlack};
   BindTarget();
@@ -137,8 +136,6 @@ void Renderer::EndFrame() {
   covers_.clear();
   debugLines_.Clear();
   lastDrawCalls_ = drawCalls_;
-  lastScreensLeftOut_ =
-      static_cast<double>(leftOut_.CoveredPixels()) / (static_cast<double>(screenViewport_.z) * screenViewport_.w);
   // Some platforms show the window's own framebuffer only if it is the one that is bound.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -277,34 +274,28 @@ void Renderer::DrawUncovered(const Batch& batch) {
   rows.clear();
   size_t first = 0;
   size_t end = 0;
-  Rect pixelsCut;  // Of the parts in a row that are cut alike.
   bool cut = false;
   const auto flush = [&] {
     if (end == first) return;
     if (!cut) return DrawTriangles(mesh, first, end - first);
-    DrawRows(mesh, first, end - first, pixelsCut, rows);
+    DrawRows(mesh, first, end - first, rows);
   };
   for (const Mesh::Part& part : parts.empty() ? std::span(&whole, 1) : parts) {
     const Rect area = parts.empty() ? part.area : InWorld(part.area, batch.alone->transform);
     partRows.clear();
-    const Rect pixels = PixelsOf(area);
-    const bool partCut = coverMap_.Uncovered(pixels, partRows);
+    const bool partCut = coverMap_.Uncovered(PixelsOf(area), partRows);
     if (part.firstIndex != end || partCut != cut || (cut && partRows != rows)) {
       flush();
       first = part.firstIndex;
       cut = partCut;
       std::swap(rows, partRows);
-      pixelsCut = pixels;
     }
     end = part.firstIndex + part.indexCount;
-    pixelsCut.width = pixels.XMax() - pixelsCut.x;
   }
   flush();
 }
 
-void Renderer::DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, const Rect& pixels,
-                        std::span<const CoverMap::Rows> rows) {
-  if (!view_.target) NoteLeftOut(pixels, rows);
+void Renderer::DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, std::span<const CoverMap::Rows> rows) {
   if (rows.empty()) return;
   const glm::ivec4 viewport = Viewport();
   glEnable(GL_SCISSOR_TEST);
@@ -313,20 +304,6 @@ void Renderer::DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, 
     DrawTriangles(mesh, firstIndex, indexCount);
   }
   glDisable(GL_SCISSOR_TEST);
-}
-
-// For measuring what covers save: the rows between `rows`, across the parts that were cut.
-void Renderer::NoteLeftOut(const Rect& pixels, std::span<const CoverMap::Rows> rows) {
-  const auto height = static_cast<float>(Viewport().w);
-  float from = std::max(std::floor(pixels.YMin()), 0.f);
-  const auto leaveOut = [&](float to) {
-    if (to > from) leftOut_.Add(Rect::MinMax({std::floor(pixels.XMin()), from}, {std::ceil(pixels.XMax()), to}));
-  };
-  for (const CoverMap::Rows& run : rows) {
-    leaveOut(static_cast<float>(run.first));
-    from = static_cast<float>(run.end);
-  }
-  leaveOut(std::min(std::ceil(pixels.YMax()), height));
 }
 
 void Renderer::UseMaterial(const Material& material, const Matrix4& model, float scale) {

@@ -94,7 +94,6 @@ class Renderer {
 
   Image ReadScreen() const;
   int DrawCallCount() const { return lastDrawCalls_; }
-  double ScreensLeftOut() const { return lastScreensLeftOut_; }
 
  private:
   struct Draw {
@@ -158,9 +157,7 @@ class Renderer {
   void MapCovers();
   Rect PixelsOf(const Rect& world) const;
   void DrawUncovered(const Batch& batch);
-  void DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, const Rect& pixels,
-                std::span<const CoverMap::Rows> rows);
-  void NoteLeftOut(const Rect& pixels, std::span<const CoverMap::Rows> rows);
+  void DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, std::span<const CoverMap::Rows> rows);
   void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
   void DrawDebugLines();
   void UseMaterial(const Material& material, const Matrix4& model, float scale);
@@ -191,8 +188,6 @@ class Renderer {
   bool (*keep_)(const Material&, Layer) = nullptr;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
-  CoverMap leftOut_;  // Of the screen's background, this frame.
-  double lastScreensLeftOut_ = 0;
   std::vector<std::pair<Way, std::string>> waysByScene_;
   std::vector<Way> builtWays_;
   std::vector<Way> preparedWays_;  // Drawn hidden, or left out in a frame that fills no pixels.
