@@ -14,12 +14,10 @@ namespace kelmo {
 namespace {
 
 // The parts of the picture, each drawn alone, so that a change can be aimed at the dearest and its gain seen. "bare"
-// draws nothing but the clear: what every frame pays before its first pixel. "uncovered" draws all, but paints the
-// background under opaque jellies too: less "all", it is what leaving that out saves.
-enum class Part { All, Bare, Sky, Hills, Clouds, Jellies, Figures, Effects, Interface, Uncovered };
+// draws nothing but the clear: what every frame pays before its first pixel.
+enum class Part { All, Bare, Sky, Hills, Clouds, Jellies, Figures, Effects, Interface };
 
-constexpr std::array kPartNames{"all",     "bare",    "sky",     "hills",     "clouds",
-                                "jellies", "figures", "effects", "interface", "uncovered"};
+constexpr std::array kPartNames{"all", "bare", "sky", "hills", "clouds", "jellies", "figures", "effects", "interface"};
 
 // The atlases that tell clouds and sparks from the other cards; read while a benchmark runs.
 const Texture* sceneryAtlas = nullptr;
@@ -44,7 +42,7 @@ Part PartOf(const Material& material, Layer layer) {
 }
 
 bool IsShown(const Material& material, Layer layer) {
-  return shown != Part::Bare && (shown == Part::All || shown == Part::Uncovered || PartOf(material, layer) == shown);
+  return shown != Part::Bare && (shown == Part::All || PartOf(material, layer) == shown);
 }
 
 void OpeningViewByPart(benchmark::State& state) {
@@ -69,9 +67,7 @@ void OpeningViewByPart(benchmark::State& state) {
     if (folder && !ReplaceFile(file, game.Shot().EncodePng())) state.SkipWithError("the shot cannot be written");
   }
   Graphics::KeepOnly(IsShown);
-  Graphics::LeaveOutCovered(shown != Part::Uncovered);
   MeasureFrames(state, game);
-  Graphics::LeaveOutCovered(true);
   Graphics::KeepOnly(nullptr);
 }
 BENCHMARK(OpeningViewByPart)

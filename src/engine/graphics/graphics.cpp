@@ -9,10 +9,6 @@ void Graphics::Draw(const Mesh& mesh, const Matrix4& transform, const Material& 
   Renderer::Current().Add(mesh, transform, material, layer, sortDepth);
 }
 
-void Graphics::Cover(const Rect& area, const Material& material, Layer layer) {
-  Renderer::Current().AddCover(area, material, layer);
-}
-
 void Graphics::DebugLine(const Vector3& from, const Vector3& to, const Color& color) {
   Renderer::Current().AddDebugLine(from, to, color);
 }
@@ -36,8 +32,6 @@ std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene) {
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }
 
 void Graphics::KeepOnly(DrawFilter keep) { Renderer::Current().KeepOnly(keep); }
-
-void Graphics::LeaveOutCovered(bool leaveOut) { Renderer::Current().LeaveOutCovered(leaveOut); }
 
 void Overlay::Fill(const Rect& area, const Color& color, int depth) { Draw(area, nullptr, color, depth); }
 

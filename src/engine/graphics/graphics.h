@@ -23,11 +23,6 @@ namespace Graphics {
 void Draw(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer = Layer::Default,
           std::optional<float> sortDepth = {});
 
-// Promises that this frame's draws with `material` on `layer` paint every pixel of `area` of the world with opaque
-// colours. Views then leave out the background there, which they would paint over anyway; the picture stays the same.
-// The material is borrowed until the frame has been drawn, and is what KeepOnly is asked about.
-void Cover(const Rect& area, const Material& material, Layer layer = Layer::Default);
-
 // A thin line of the world, over everything else, for this frame.
 void DebugLine(const Vector3& from, const Vector3& to, const Color& color);
 
@@ -57,8 +52,6 @@ int DrawCallCount();
 // measuring what each part of the picture costs.
 using DrawFilter = bool (*)(const Material& material, Layer layer);
 void KeepOnly(DrawFilter keep);
-// On unless turned off, to measure what it saves: views leave out the background under covers.
-void LeaveOutCovered(bool leaveOut);
 
 }  // namespace Graphics
 

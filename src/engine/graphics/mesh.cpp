@@ -7,7 +7,6 @@ namespace kelmo {
 Mesh& Mesh::operator=(const Mesh& other) {
   EditVertices() = other.vertices_;
   EditTriangles() = other.triangles_;
-  parts_ = other.parts_;
   return *this;
 }
 
@@ -40,7 +39,6 @@ std::vector<Mesh::Index>& Mesh::EditTriangles() {
 void Mesh::Clear() {
   EditVertices().clear();
   EditTriangles().clear();
-  parts_.clear();
 }
 
 std::span<Vertex> Mesh::AddQuad(const Rect& area, const Rect& uv, float z) {

@@ -24,18 +24,10 @@ class Mesh {
  public:
   using Index = uint32_t;
 
-  // A run of the triangles, and a rectangle of the mesh's own space that they never leave. A background that is cut
-  // into parts side by side is left out part by part wherever opaque draws cover it (see Graphics::Cover).
-  struct Part {
-    Rect area;
-    size_t firstIndex;
-    size_t indexCount;
-  };
-
   Mesh() = default;
   Mesh(std::vector<Vertex> vertices, std::vector<Index> triangles)
       : vertices_(std::move(vertices)), triangles_(std::move(triangles)) {}
-  Mesh(const Mesh& other) : Mesh(other.vertices_, other.triangles_) { parts_ = other.parts_; }
+  Mesh(const Mesh& other) : Mesh(other.vertices_, other.triangles_) {}
   Mesh(Mesh&&) = default;
   Mesh& operator=(const Mesh& other);
   Mesh& operator=(Mesh&&) = default;
@@ -53,10 +45,6 @@ class Mesh {
     bounds_ = bounds;
     measured_ = true;
   }
-
-  // None unless set; they must be set again when the triangles change.
-  std::span<const Part> Parts() const { return parts_; }
-  void SetParts(std::vector<Part> parts) { parts_ = std::move(parts); }
 
   // Ask anew for each change.
   std::vector<Vertex>& EditVertices();
@@ -77,7 +65,6 @@ class Mesh {
 
   std::vector<Vertex> vertices_;
   std::vector<Index> triangles_;
-  std::vector<Part> parts_;
   mutable Bounds bounds_;
   mutable bool measured_ = false;
   mutable bool uploaded_ = false;

@@ -32,10 +32,6 @@ const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-Rect InWorld(const Rect& local, const Matrix4& transform) {
-  return Bounds{{local.Min(), 0}, {local.Max(), 0}}.Transformed(transform).ToRect();
-}
-
 // How much a transform enlarges a card, whichever way it is turned.
 float ScaleOf(const Matrix4& transform) {
   return std::sqrt(std::max(LengthSquared(transform[0]), LengthSquared(transform[1])));
@@ -133,7 +129,6 @@ void Renderer::EndFrame() {
     waysToPrepare_.clear();
   }
   draws_.clear();
-  covers_.clear();
   debugLines_.Clear();
   lastDrawCalls_ = drawCalls_;
   // Some platforms show the window's own framebuffer only if it is the one that is bound.
@@ -178,7 +173,6 @@ void Renderer::DrawView(void (*addSceneDraws)()) {
   addSceneDraws();
   CullAndSort();
   FormBatches();
-  MapCovers();
 
   BindTarget();
   // A clear takes no notice of the viewport, and would paint over the bars of a letterbox.
@@ -216,10 +210,8 @@ void Renderer::FormBatches() {
     const Draw& draw = draws_[key.index];
     const float scale = ScaleOf(draw.transform);
     const size_t indexCount = draw.mesh->Triangles().size();
-    const bool background = !key.inFront;
-    // Parts are runs of the mesh's own triangles.
-    if (draw.mesh->Vertices().size() > kLargestBatchedMesh || !draw.mesh->Parts().empty()) {
-      batches_.push_back({draw.material, scale, &draw, 0, indexCount, background, draw.area});
+    if (draw.mesh->Vertices().size() > kLargestBatchedMesh) {
+      batches_.push_back({draw.material, scale, &draw, 0, indexCount});
       continue;
     }
 
@@ -228,82 +220,17 @@ void Renderer::FormBatches() {
       const Texture* texture = draw.material->MainTexture().get();
       return !texture || texture->LevelFor(pixelsPerUnit * scale) == texture->LevelFor(pixelsPerUnit * batch.scale);
     };
-    if (batches_.empty() || !continues(batches_.back()) || batches_.back().background != background) {
-      batches_.push_back({draw.material, scale, nullptr, batched_.Triangles().size(), 0, background, draw.area});
+    if (batches_.empty() || !continues(batches_.back())) {
+      batches_.push_back({draw.material, scale, nullptr, batched_.Triangles().size(), 0});
     }
-    Batch& batch = batches_.back();
     batched_.Append(*draw.mesh, draw.transform);
-    batch.indexCount += indexCount;
-    batch.area = Rect::MinMax(glm::min(batch.area.Min(), draw.area.Min()), glm::max(batch.area.Max(), draw.area.Max()));
+    batches_.back().indexCount += indexCount;
   }
 }
 
 void Renderer::DrawBatch(const Batch& batch) {
   UseMaterial(*batch.material, batch.alone ? batch.alone->transform : kIdentity, batch.scale);
-  if (batch.background && !coverMap_.IsEmpty()) return DrawUncovered(batch);
   DrawTriangles(batch.alone ? *batch.alone->mesh : batched_, batch.firstIndex, batch.indexCount);
-}
-
-// Covers only count for the views that draw what they promise.
-void Renderer::MapCovers() {
-  const glm::ivec4 viewport = Viewport();
-  coverMap_.Reset(viewport.z, viewport.w);
-  if (!leaveOutCovered_ || !(rasterise_ || view_.target)) return;
-  for (const Cover& cover : covers_) {
-    if (!Sees(cover.layer) || !cover.area.Overlaps(view_.area) || (keep_ && !keep_(*cover.material, cover.layer)))
-      continue;
-    coverMap_.Add(PixelsOf(cover.area));
-  }
-}
-
-Rect Renderer::PixelsOf(const Rect& world) const {
-  const Vector2 size(Viewport().z, Viewport().w);
-  const Vector2 scale = size / view_.area.Size();
-  return Rect::MinMax((world.Min() - view_.area.Min()) * scale, (world.Max() - view_.area.Min()) * scale);
-}
-
-// A background is painted first, so whatever an opaque draw covers later need not be painted at all. Each part of
-// its mesh is drawn only in the rows that no cover hides across its whole width, and parts side by side that are cut
-// alike are drawn together.
-void Renderer::DrawUncovered(const Batch& batch) {
-  const Mesh& mesh = batch.alone ? *batch.alone->mesh : batched_;
-  const std::span<const Mesh::Part> parts = batch.alone ? mesh.Parts() : std::span<const Mesh::Part>();
-  const Mesh::Part whole{batch.area, batch.firstIndex, batch.indexCount};
-  std::vector<CoverMap::Rows>& rows = uncovered_;
-  std::vector<CoverMap::Rows>& partRows = partUncovered_;
-  rows.clear();
-  size_t first = 0;
-  size_t end = 0;
-  bool cut = false;
-  const auto flush = [&] {
-    if (end == first) return;
-    if (!cut) return DrawTriangles(mesh, first, end - first);
-    DrawRows(mesh, first, end - first, rows);
-  };
-  for (const Mesh::Part& part : parts.empty() ? std::span(&whole, 1) : parts) {
-    const Rect area = parts.empty() ? part.area : InWorld(part.area, batch.alone->transform);
-    partRows.clear();
-    const bool partCut = coverMap_.Uncovered(PixelsOf(area), partRows);
-    if (part.firstIndex != end || partCut != cut || (cut && partRows != rows)) {
-      flush();
-      first = part.firstIndex;
-      cut = partCut;
-      std::swap(rows, partRows);
-    }
-    end = part.firstIndex + part.indexCount;
-  }
-  flush();
-}
-
-void Renderer::DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, std::span<const CoverMap::Rows> rows) {
-  if (rows.empty()) return;
-  const glm::ivec4 viewport = Viewport();
-  glEnable(GL_SCISSOR_TEST);
-  for (const CoverMap::Rows& run : rows) {
-    glScissor(viewport.x, viewport.y + run.first, viewport.z, run.end - run.first);
-    DrawTriangles(mesh, firstIndex, indexCount);
-  }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::UseMaterial(const Material& material, const Matrix4& model, float scale) {

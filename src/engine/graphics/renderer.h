@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/cover_map.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
@@ -70,11 +69,6 @@ class Renderer {
   bool Sees(Layer layer) const { return view_.layerMask & MaskOf(layer); }
   void Add(const Mesh& mesh, const Matrix4& transform, const Material& material, Layer layer,
            std::optional<float> sortDepth);
-  // See Graphics::Cover.
-  void AddCover(const Rect& area, const Material& material, Layer layer) {
-    covers_.push_back({area, &material, layer});
-  }
-  void LeaveOutCovered(bool leaveOut) { leaveOutCovered_ = leaveOut; }
 
   // Draws the frame's list, and for this view alone whatever `addSceneDraws` adds to it.
   void DrawView(void (*addSceneDraws)());
@@ -121,14 +115,6 @@ class Renderer {
     const Draw* alone;
     size_t firstIndex;
     size_t indexCount;
-    bool background;
-    Rect area;  // Of the world, around all its draws.
-  };
-
-  struct Cover {
-    Rect area;
-    const Material* material;
-    Layer layer;
   };
 
   // What the graphics build a way of drawing for, the first time that it is asked for: the program, how its pixels
@@ -154,10 +140,6 @@ class Renderer {
   void CullAndSort();
   void FormBatches();
   void DrawBatch(const Batch& batch);
-  void MapCovers();
-  Rect PixelsOf(const Rect& world) const;
-  void DrawUncovered(const Batch& batch);
-  void DrawRows(const Mesh& mesh, size_t firstIndex, size_t indexCount, std::span<const CoverMap::Rows> rows);
   void DrawFlat(const Mesh& mesh, const Matrix4& transform, std::shared_ptr<const Texture> texture, const Color& tint);
   void DrawDebugLines();
   void UseMaterial(const Material& material, const Matrix4& model, float scale);
@@ -175,11 +157,6 @@ class Renderer {
   std::vector<Draw> draws_;
   std::vector<SortKey> order_;
   std::vector<Batch> batches_;
-  std::vector<Cover> covers_;
-  CoverMap coverMap_;
-  std::vector<CoverMap::Rows> uncovered_;  // Kept for their memory.
-  std::vector<CoverMap::Rows> partUncovered_;
-  bool leaveOutCovered_ = true;
   std::vector<OverlayDraw> overlay_;
   Mesh batched_;
   Mesh debugLines_;

@@ -123,14 +123,6 @@ void JelliesRenderer::RenderJellyTopgrowthMesh(const Mesh& mesh, const JellyPlac
   Graphics::Draw(mesh, Compose(position, {}, scale), *topgrowthMaterial_, placement.layer);
 }
 
-void JelliesRenderer::CoverWithInsides(JellyRenderType type, const Rect& area) const {
-  const auto index = static_cast<size_t>(type);
-  if (index >= materials_.size()) return;
-  const Material& inside = materials_[index].GetMaterial(true, true, false);
-  const Material& flat = materials_[index].GetMaterial(true, false, false, true);
-  if (inside.blend == Material::Blend::Off && flat.blend == Material::Blend::Off) Graphics::Cover(area, inside);
-}
-
 void JelliesRenderer::AddAlphaRenderCall(const JellyRenderCall& call) {
   alphaQueue_.insert(std::ranges::upper_bound(alphaQueue_, call.Sort, {}, &JellyRenderCall::Sort), call);
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/graphics/material.h"
-#include "engine/math/rect.h"
 #include "framework/lifecycle/master_behaviour.h"
 #include "framework/values/jelly_type.h"
 
@@ -57,9 +56,6 @@ class JelliesRenderer final : public SubComponent {
   void RenderJellyMesh(JellyRenderType type, const Mesh& mesh, const JellyPlacement& placement,
                        const JellyDrawOptions& options = {});
   void RenderJellyTopgrowthMesh(const Mesh& mesh, const JellyPlacement& placement) const;
-  // For cells at rest in the world, whose insides of this type fill `area`: the background is not painted under an
-  // opaque one.
-  void CoverWithInsides(JellyRenderType type, const Rect& area) const;
 
   // Submits and empties the queues.
   void RenderAlphaTree();

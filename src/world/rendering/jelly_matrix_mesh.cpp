@@ -4,7 +4,6 @@
 #include "world/jellies.h"
 #include "world/jelly/jelly_blueprint.h"
 #include "world/rendering/jellies_renderer.h"
-#include "world/rendering/jelly_mesh_factory.h"
 #include "world/rendering/jelly_mesh_library.h"
 
 namespace kelmo {
@@ -19,11 +18,7 @@ bool IsFullyJoined(const std::optional<Jelly>& jelly) {
 }  // namespace
 
 JellyMatrixMesh::Node::Node(Vector2i position, Vector2i size, bool useStencil)
-    : position_(position),
-      size_(size),
-      tiles_(size.Area()),
-      flatQuarters_(useStencil ? static_cast<size_t>(4 * size.Area()) : 0),
-      useStencil_(useStencil) {}
+    : position_(position), size_(size), tiles_(size.Area()), useStencil_(useStencil) {}
 
 // Visits each tile with its cell of the grid, row by row from the bottom left.
 void JellyMatrixMesh::Node::ForEachTile(auto&& visit) {
@@ -39,15 +34,12 @@ void JellyMatrixMesh::Node::Reset() {
   for (Tile& tile : tiles_) tile.Reset();
   batches_.clear();
   topgrowthMeshList_.Reset();
-  covers_.clear();
   isBlending_ = dirtyTiles_ = invalid_ = fullQuad_ = false;
 }
 
 void JellyMatrixMesh::Node::UpdateCombineMesh(const JellyMatrix& matrix) {
   topgrowthMeshList_.Reset();
   for (const auto& batch : batches_) batch->MeshList.Reset();
-  std::ranges::fill(flatQuarters_, std::nullopt);
-  covers_.clear();
   ForEachTile([&](Tile& tile, Vector2i cell) { tile.Bake(matrix.GetJelly(cell.X, cell.Y)); });
 
   fullQuad_ = ValidateFullQuad();
@@ -62,47 +54,6 @@ void JellyMatrixMesh::Node::UpdateCombineMesh(const JellyMatrix& matrix) {
 
   for (const auto& batch : batches_) batch->MeshList.CombineInto(batch->CombinedMesh);
   topgrowthMeshList_.CombineInto(topgrowthCombinedMesh_);
-  FindCovers();
-}
-
-// The flat quarters that were sent to be drawn, as a few rectangles: runs along each row of quarters, stacked where
-// the rows above go on alike.
-void JellyMatrixMesh::Node::FindCovers() {
-  if (flatQuarters_.empty()) return;
-  constexpr float kQuarter = 0.5f;
-  const int across = 2 * size_.X;
-  for (int row = 0; row < 2 * size_.Y; ++row) {
-    const auto quarter = [&](int x) { return flatQuarters_[static_cast<size_t>(x + row * across)]; };
-    for (int x = 0; x < across;) {
-      const std::optional<JellyRenderType> type = quarter(x);
-      int end = x + 1;
-      while (end < across && quarter(end) == type) ++end;
-      if (type) {
-        const Rect run = Rect::At(position_.ToVector2() + Vector2(x, row) * kQuarter, Vector2(end - x, 1) * kQuarter);
-        const auto below = std::ranges::find_if(covers_, [&](const auto& cover) {
-          return cover.first == *type && cover.second.x == run.x && cover.second.width == run.width &&
-                 cover.second.YMax() == run.y;
-        });
-        if (below != covers_.end()) {
-          below->second.height += kQuarter;
-        } else {
-          covers_.emplace_back(*type, run);
-        }
-      }
-      x = end;
-    }
-  }
-}
-
-// `flat` has a bit for each quarter of the cells from `cell` on, as JellyMeshFactory::FlatQuarters gives them.
-void JellyMatrixMesh::Node::MarkFlat(Vector2i cell, Vector2i cells, int flat, JellyRenderType type) {
-  const Vector2i corner = (cell - position_) * Vector2i(2, 2);
-  for (int y = 0; y < 2 * cells.Y; ++y) {
-    for (int x = 0; x < 2 * cells.X; ++x) {
-      if (flat & (1 << (x % 2 + 2 * (y % 2))))
-        flatQuarters_[static_cast<size_t>(corner.X + x + (corner.Y + y) * 2 * size_.X)] = type;
-    }
-  }
 }
 
 bool JellyMatrixMesh::Node::ValidateFullQuad() const {
@@ -112,28 +63,19 @@ bool JellyMatrixMesh::Node::ValidateFullQuad() const {
 void JellyMatrixMesh::Node::AddToBatches(const Jelly& jelly, Vector2i cell) {
   using enum JellyRenderFlags;
   const JellyMeshLibrary& library = JellyMeshLibrary::Instance();
-  const JellyRenderType type = jelly.CompoundType.GetRenderType();
   const auto add = [&](const Mesh& shape, JellyRenderFlags flags) {
     if (shape.IsEmpty()) return;
-    GetRenderBatch(type, flags)
+    GetRenderBatch(jelly.CompoundType.GetRenderType(), flags)
         .MeshList.Add(Jellies::ObjectPool().MeshHolderInstancePool(), {&shape, cell.ToVector2(), jelly.CompoundType});
   };
-  constexpr int kAllQuarters = 0b1111;
-  if (fullQuad_) {
-    if (useStencil_) MarkFlat(cell, size_, kAllQuarters, type);
-    return add(library.GetFullQuadMesh(), NO_EDGE);
-  }
+  if (fullQuad_) return add(library.GetFullQuadMesh(), NO_EDGE);
   const Mesh& whole = library.GetBlendMeshByConnectionIndex(jelly.Connections);
+  if (IsFullyJoined(jelly)) return add(whole, NO_EDGE);
   // A carried group draws its flat quarters with the outline; see JelliesRenderer::RenderJellyMesh.
-  if (!useStencil_) return add(whole, IsFullyJoined(jelly) ? NO_EDGE : NONE);
-  if (IsFullyJoined(jelly)) {
-    MarkFlat(cell, {1, 1}, kAllQuarters, type);
-    return add(whole, NO_EDGE);
-  }
+  if (!useStencil_) return add(whole, NONE);
   const JellyRestingShape& parts = library.GetRestingShapeByConnectionIndex(jelly.Connections);
   add(parts.outline, NONE);
   add(parts.flat, FLAT);
-  MarkFlat(cell, {1, 1}, JellyMeshFactory::FlatQuarters(jelly.Connections), type);
 }
 
 JellyMatrixMesh::NodeRenderBatch& JellyMatrixMesh::Node::GetRenderBatch(JellyRenderType type, JellyRenderFlags flags) {
@@ -157,12 +99,6 @@ void JellyMatrixMesh::Node::RenderCombinedMeshes(Vector2 position, float z, cons
   if (renderTopgrowth && topgrowthMeshList_.Count() > 0) {
     renderer.RenderJellyTopgrowthMesh(topgrowthCombinedMesh_, placement);
   }
-}
-
-void JellyMatrixMesh::Node::Cover(Vector2 position) const {
-  JelliesRenderer& renderer = Jellies::JelliesRenderer();
-  for (const auto& [type, area] : covers_)
-    renderer.CoverWithInsides(type, Rect::At(area.Min() + position, area.Size()));
 }
 
 void JellyMatrixMesh::Node::SetAnimationFlag(Vector2i cell, JellyAnimationFlag flag, int existingConnections) {
@@ -242,7 +178,6 @@ void JellyMatrixMesh::Render(const Rect& frustum) {
     } else {
       node.CleanTiles();
       node.RenderCombinedMeshes(bounds_.Min(), 0, Vector3(1), true, Layer::Default);
-      node.Cover(bounds_.Min());
     }
   }
 }

@@ -48,8 +48,6 @@ class JellyMatrixMesh {
 
     // With the grid's corner at `position`. The node must stay as it is until the frame has been drawn.
     void RenderCombinedMeshes(Vector2 position, float z, const Vector3& scale, bool renderTopgrowth, Layer layer) const;
-    // Where, with the grid's corner at `position`, its opaque insides hide what lies behind them.
-    void Cover(Vector2 position) const;
 
     const Rect& WorldBounds() const { return worldBounds_; }
     Rect LocalBounds() const { return Rect::At(position_.ToVector2(), size_.ToVector2()); }
@@ -71,8 +69,6 @@ class JellyMatrixMesh {
     void CleanTiles();
     void AddToBatches(const Jelly& jelly, Vector2i cell);
     NodeRenderBatch& GetRenderBatch(JellyRenderType type, JellyRenderFlags flags);
-    void MarkFlat(Vector2i cell, Vector2i cells, int flat, JellyRenderType type);
-    void FindCovers();
 
     Vector2i position_;
     Vector2i size_;
@@ -81,10 +77,6 @@ class JellyMatrixMesh {
     std::vector<Lent<NodeRenderBatch>> batches_;
     JellyCombineInstanceList topgrowthMeshList_;
     Mesh topgrowthCombinedMesh_;
-    // What the insides of the resting cells paint opaque, if their type is opaque: by the quarter, row by row from the
-    // bottom left, and as rectangles counted from the grid's corner.
-    std::vector<std::optional<JellyRenderType>> flatQuarters_;
-    std::vector<std::pair<JellyRenderType, Rect>> covers_;
     bool useStencil_;
     bool isBlending_ = false;
     bool dirtyTiles_ = false;  // They still hold the meshes with which the blend's last frame was drawn.

@@ -32,12 +32,6 @@ int JellyMeshFactory::GetJellyMeshId(int connections) {
   return id;
 }
 
-int JellyMeshFactory::FlatQuarters(int connections) {
-  int flat = 0;
-  for (int i = 0; i < 4; ++i) flat |= int{kCorners[i].PieceFor(connections) == Piece::Flat} << i;
-  return flat;
-}
-
 Mesh JellyMeshFactory::MakeShape(int connections, Quarters quarters) {
   Mesh shape;
   for (const Corner& corner : kCorners) {

@@ -34,9 +34,6 @@ int GetJellyMeshId(int connections);
 
 Mesh MakeShape(int connections, Quarters quarters = Quarters::All);
 
-// A bit for each flat quarter, in the order of GetJellyMeshId's digits.
-int FlatQuarters(int connections);
-
 // `size` by `size` fully joined cells. They meet exactly: any overlap would show as a line in see-through jelly.
 Mesh MakeQuadMesh(int size);
 

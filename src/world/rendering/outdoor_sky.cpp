@@ -54,21 +54,15 @@ std::shared_ptr<const Mesh> MakeHillColumns(bool crests, int firstPiece, int las
       for (const Mesh::Index index : {0, 2, 3, 0, 3, 1}) triangles.push_back(corner + index);
     }
   };
-  // Its shader moves the pieces of a column up and down, but never out of the quad.
-  std::vector<Mesh::Part> columns;
   for (int column = 0; column < kColumns; ++column) {
     const float left = static_cast<float>(column) / kColumns - 0.5f;
     const float right = static_cast<float>(column + 1) / kColumns - 0.5f;
-    const size_t first = triangles.size();
     for (int piece = firstPiece; piece <= lastPiece; ++piece) {
       const bool oneColour = !crests && piece < 2;
       addPiece(left, right, 2 * piece + (crests ? 0 : 1), piece, oneColour ? 1 : OutdoorSky::kStrips);
     }
-    columns.push_back({Rect::MinMax({left, -0.5f}, {right, 0.5f}), first, triangles.size() - first});
   }
-  auto mesh = std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
-  mesh->SetParts(std::move(columns));
-  return mesh;
+  return std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
 }
 
 // The same material, but for the part of the sky that its shader paints with `part` defined.
