@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/persistence/game_state.h"
 #include "platform/desktop/device_layer.h"
+#include "sharing/menus/world_select.h"
 
 namespace kelmo {
 
@@ -15,7 +16,11 @@ Application::Application(const std::filesystem::path& configFile) : deviceLayer_
   RegisterContent();
 }
 
-Application::~Application() { GameState::Reset(); }
+Application::~Application() {
+  // A game started after this one, as the driver starts them, opens on the start screen with nothing prepared.
+  GameState::Reset();
+  WorldSelect::FromWorld = false;
+}
 
 void Application::Start(std::string_view scene) {
   if (!Scenes::Exists(scene)) throw std::runtime_error(fmt::format("There is no scene named {}.", scene));
