@@ -6,6 +6,7 @@
 #include "engine/io/config.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/game_state.h"
+#include "growth/online/webviewer.h"
 #include "platform/desktop/device_layer.h"
 #include "sharing/menus/world_select.h"
 
@@ -19,6 +20,7 @@ Application::Application(const std::filesystem::path& configFile) : deviceLayer_
 Application::~Application() {
   // A game started after this one, as the driver starts them, opens on the start screen with nothing prepared.
   GameState::Reset();
+  WebviewState::Reset();
   WorldSelect::FromWorld = false;
 }
 
