@@ -6,7 +6,9 @@
 #include "engine/io/config.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/game_state.h"
+#include "growth/online/webviewer.h"
 #include "platform/desktop/device_layer.h"
+#include "sharing/menus/world_select.h"
 
 namespace kelmo {
 
@@ -15,7 +17,12 @@ Application::Application(const std::filesystem::path& configFile) : deviceLayer_
   RegisterContent();
 }
 
-Application::~Application() { GameState::Reset(); }
+Application::~Application() {
+  // A game started after this one, as the driver starts them, opens on the start screen with nothing prepared.
+  GameState::Reset();
+  WebviewState::Reset();
+  WorldSelect::FromWorld = false;
+}
 
 void Application::Start(std::string_view scene) {
   if (!Scenes::Exists(scene)) throw std::runtime_error(fmt::format("There is no scene named {}.", scene));

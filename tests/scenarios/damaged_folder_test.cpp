@@ -30,6 +30,7 @@ class DamagedFolder : public WorldPlay {
   std::string Named(const fs::path& file) const { return file.lexically_relative(Data()).native(); }
 
   void OpenFromTheGrid() {
+    Close();
     WorldSelect::FromWorld = true;
     OpenScene("WorldSelect");
     Do("until WorldSelect; wait 1; tap @WorldCell; until Game; wait 1");

@@ -26,8 +26,9 @@ class MenuPlay : public Play {
     Do("until WorldSelect; wait 1.5");
   }
 
-  // As when the player comes back from a world.
+  // As when the player comes back from a world. A game that closes forgets where the player came from.
   void OpenGrid() {
+    Close();
     WorldSelect::FromWorld = true;
     OpenScene("WorldSelect");
     Do("until WorldSelect; wait 1");

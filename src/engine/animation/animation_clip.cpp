@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <map>
 
+#include "engine/io/files.h"
 #include "engine/io/split.h"
 
 namespace kelmo {
@@ -111,9 +113,12 @@ ClipFile::ClipFile(TextTable table) : table_(std::move(table)) {
 }
 
 const ClipFile& ClipFile::Load(std::string_view name) {
-  static std::map<std::string, ClipFile, std::less<>> files;
-  if (const auto found = files.find(name); found != files.end()) return found->second;
-  return files.emplace(name, TextTable::Load(fmt::format("clips/{}.txt", name))).first->second;
+  // Kept by where the file lies, so that a game pointed at other assets never plays the clips it read before.
+  static std::map<std::filesystem::path, ClipFile> files;
+  const std::string path = fmt::format("clips/{}.txt", name);
+  std::filesystem::path file = Assets::Root() / path;
+  if (const auto found = files.find(file); found != files.end()) return found->second;
+  return files.emplace(std::move(file), TextTable::Load(path)).first->second;
 }
 
 const AnimationClip* ClipFile::Find(std::string_view name) const {

@@ -21,6 +21,13 @@ void WebviewState::PrepareWebview(WebviewOpenedLocation location, std::string ur
   HasInterceptedUrl = false;
 }
 
+void WebviewState::Reset() {
+  OpenedLocation = WebviewOpenedLocation::StartScreen;
+  UrlToLoad.reset();
+  StartedFromWorldId = 0;
+  HasInterceptedUrl = false;
+}
+
 void Webviewer::Init() {
   AddSubComponent(touchInputSystem_);
   AddSubComponent(simplyAudio_);

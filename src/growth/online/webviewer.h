@@ -16,6 +16,7 @@ enum class WebviewOpenedLocation { StartScreen, WorldSelect, CameraMode };
 // What the scene that opens the web view hands over to it.
 struct WebviewState {
   static void PrepareWebview(WebviewOpenedLocation location, std::string url, int64_t worldId);
+  static void Reset();  // As a game starts: nothing handed over.
 
   static inline WebviewOpenedLocation OpenedLocation = WebviewOpenedLocation::StartScreen;
   static inline std::optional<std::string> UrlToLoad;  // Unset opens the home page.

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
+#include "support/asset_root.h"
 #include "support/play.h"
 
 namespace kelmo {
@@ -30,7 +33,7 @@ class BakedModels : public Play {
   void SetUp() override {
     OpenEmptyStage();
     baker_ = Assets::Root().parent_path() / "kelmo-model-baker";
-    Assets::SetRoot(Data());
+    baked_.emplace(Data());
   }
 
   // Answers what the baker had to say.
@@ -59,6 +62,7 @@ class BakedModels : public Play {
 
  private:
   std::filesystem::path baker_;
+  std::optional<AssetsFrom> baked_;
 };
 
 TEST_F(BakedModels, GroupsBecomeJointsWithExactBounds) {

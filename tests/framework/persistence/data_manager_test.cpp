@@ -5,6 +5,7 @@
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/game_state.h"
 #include "framework/persistence/section_io.h"
+#include "support/asset_root.h"
 #include "support/data_folder.h"
 #include "support/records.h"
 #include "world/model/section_default.h"
@@ -21,11 +22,9 @@ using testing::IsEmpty;
 class DataManagerTest : public testing::Test {
  protected:
   DataManagerTest() {
-    Assets::SetRoot(folder.Path() / "assets");
     EXPECT_TRUE(ReplaceFile(FilePaths::DefaultScreenshotPath(), AsBytes("picture")));
     section.objects = {{JObjectType::Lamp, {-90, -5}, true}};
   }
-  ~DataManagerTest() override { Assets::SetRoot(assets); }
 
   void MakeWorld(std::int64_t id) const {
     const auto world = World::CreateWorld(id);
@@ -58,8 +57,8 @@ class DataManagerTest : public testing::Test {
     return files;
   }
 
-  fs::path assets = Assets::Root();
   DataFolder folder;
+  AssetsFrom assets{folder.Path() / "assets"};
   SectionRecord section = DefaultSection(true, {-3, -1});
 };
 

@@ -5,6 +5,7 @@
 #include "content/menus/menu_scenes.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "support/asset_root.h"
 #include "support/play.h"
 
 namespace kelmo {
@@ -64,7 +65,7 @@ TEST_F(Play, ALoadingClipThatWouldNeverEndTheWaitIsRefused) {
     if (folder.filename() != "clips") fs::create_symlink(folder, assets / folder.filename());
   }
   ASSERT_TRUE(ReplaceFile(assets / "clips/menus/loading.txt", AsBytes(clip)));
-  Assets::SetRoot(assets);
+  const AssetsFrom clipped(assets);
   EXPECT_THAT([] { BuildLoadingBackdrop(); },
               testing::ThrowsMessage<AssetError>(testing::HasSubstr("needs a looping clip")));
 }
