@@ -115,6 +115,9 @@ void Driver::Frame(Engine::Drawing drawing) {
   clocks_.unixSeconds = startSeconds_ + frame / kFramesPerSecond;
   clocks_.localSecondOfDay = kTenPastTen + frame / kFramesPerSecond;
   engine_.RunFrame(clocks_, drawing);
+  // As on a screen, the frame is handed over: left alone, the software renderer would gather frame after frame of
+  // draws into one, and hold them all.
+  engine_.GetWindow().Present();
   if (options_.record) std::ranges::copy(engine_.GetMixer().LastMixed(), std::back_inserter(recording_));
 }
 
