@@ -159,7 +159,10 @@ const std::vector<std::string>& WaysOfDrawingAWorld() {
 
 bool PrepareGameScene() {
   if (!Texture::Preload("Game", *WorldToShow(), Preloaded(), kPreloadMillisecondsPerFrame)) return false;
-  if (!Graphics::PrepareDraws(WaysOfDrawingAWorld())) return false;
+  // With those that this world took when it was last shown: the graphics gave back their programs on the way here.
+  std::vector<std::string> ways = WaysOfDrawingAWorld();
+  std::ranges::move(Graphics::WaysOfDrawing("Game", *WorldToShow()), std::back_inserter(ways));
+  if (!Graphics::PrepareDraws(ways)) return false;
   // Last, when a frame of the loading figure has the most to spare.
   static const Image salt = MakeSaltImage();
   const std::shared_ptr<Texture>& photo = GameState::PhotoToPlace();
@@ -168,6 +171,7 @@ bool PrepareGameScene() {
 
 // Components tick in the order they are made here: the camera has moved before the interface looks at it.
 void BuildGameScene() {
+  Graphics::Shows(*WorldToShow());
   Texture::ForgetUsedBy("Game", *std::exchange(WorldToShow(), std::nullopt));
   Jellies& root = BuildRoot();
   root.Object().Add<PreloadedTextures>(std::exchange(Preloaded(), {}));

@@ -21,12 +21,16 @@ bool Graphics::CopyView(const Rect& area, const RenderTarget& target) {
 
 void Graphics::PrepareCopyView(const RenderTarget& target) { Renderer::Current().PrepareCopy(target); }
 
+void Graphics::BeginScene(std::string_view scene) { Renderer::Current().BeginScene(scene); }
+
 bool Graphics::PrepareDraws(const std::vector<std::string>& ways) { return Renderer::Current().PrepareDraws(ways); }
 
 bool Graphics::IsWayOfDrawing(std::string_view line) { return Renderer::ReadWay(line).has_value(); }
 
-std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene) {
-  return Renderer::Current().WaysOfDrawing(scene);
+void Graphics::Shows(std::string_view shown) { Renderer::Current().Shows(shown); }
+
+std::vector<std::string> Graphics::WaysOfDrawing(std::string_view scene, std::string_view shown) {
+  return Renderer::Current().WaysOfDrawing(scene, shown);
 }
 
 int Graphics::DrawCallCount() { return Renderer::Current().DrawCallCount(); }

@@ -42,8 +42,16 @@ void PrepareCopyView(const RenderTarget& target);
 // is not a way of drawing, or does not build, is left out.
 bool PrepareDraws(const std::vector<std::string>& ways);
 bool IsWayOfDrawing(std::string_view line);
-// The ways that draws on the screen have taken while `scene` played, one line each, as PrepareDraws takes them.
-std::vector<std::string> WaysOfDrawing(std::string_view scene);
+// What the scene that is being built shows, such as the world: its draws are remembered under that as well.
+void Shows(std::string_view shown);
+// The ways that draws on the screen have taken while `scene` played, or only while it showed `shown`, one line each,
+// as PrepareDraws takes them.
+std::vector<std::string> WaysOfDrawing(std::string_view scene, std::string_view shown = {});
+
+// `scene` begins, and the others' draws are done. Of the programs, only those that it drew with the last time that
+// it played, and those prepared for it, are kept: on a software renderer each holds about a megabyte. Whatever draws
+// with another builds it again, in much less time than a way of drawing first takes.
+void BeginScene(std::string_view scene);
 
 // Of the last whole frame.
 int DrawCallCount();

@@ -273,8 +273,11 @@ Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
 void Renderer::Note(const Way& way) {
   if (preparing_ || view_.target) return;
   const std::string& scene = Scenes::ActiveName();
-  if (std::ranges::find(waysByScene_, std::pair(way, scene)) == waysByScene_.end())
-    waysByScene_.emplace_back(way, scene);
+  for (std::string where : {scene, fmt::format("{}.{}", scene, shown_)}) {
+    if (std::ranges::find(waysByScene_, std::pair(way, where)) == waysByScene_.end())
+      waysByScene_.emplace_back(way, std::move(where));
+    if (shown_.empty()) break;
+  }
   if (rasterise_ && std::ranges::find(builtWays_, way) == builtWays_.end()) builtWays_.push_back(way);
 }
 
@@ -300,12 +303,28 @@ std::string Renderer::LineOf(const WrittenWay& way) {
   return fmt::format("{} {} {}", way.shader, defines.empty() ? "-" : defines, way.bits);
 }
 
-std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene) const {
+std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene, std::string_view shown) const {
+  const std::string noted = shown.empty() ? std::string(scene) : fmt::format("{}.{}", scene, shown);
   std::vector<std::string> ways;
   for (const auto& [way, where] : waysByScene_) {
-    if (where == scene) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));
+    if (where == noted) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));
   }
   return ways;
+}
+
+void Renderer::BeginScene(std::string_view scene) {
+  std::vector<const Shader*> drawn;
+  for (const auto& [way, where] : waysByScene_) {
+    if (where == scene) drawn.push_back(way.shader);
+  }
+  for (const std::vector<Way>* ways : {&preparedWays_, &waysToPrepare_}) {
+    for (const Way& way : *ways) drawn.push_back(way.shader);
+  }
+  Shader::GiveBackAllBut(drawn);
+  shown_.clear();
+  const auto givenBack = [](const Way& way) { return !way.shader->program_; };
+  std::erase_if(builtWays_, givenBack);
+  std::erase_if(preparedWays_, givenBack);
 }
 
 bool Renderer::PrepareDraws(const std::vector<std::string>& ways) {

@@ -81,10 +81,12 @@ class Renderer {
 
   void KeepOnly(bool (*keep)(const Material&, Layer)) { keep_ = keep; }
 
-  // See Graphics::PrepareCopyView, PrepareDraws and WaysOfDrawing.
+  // See Graphics::BeginScene, Shows, PrepareCopyView, PrepareDraws and WaysOfDrawing.
+  void BeginScene(std::string_view scene);
+  void Shows(std::string_view shown) { shown_ = shown; }
   void PrepareCopy(const RenderTarget& target) const;
   bool PrepareDraws(const std::vector<std::string>& ways);
-  std::vector<std::string> WaysOfDrawing(std::string_view scene) const;
+  std::vector<std::string> WaysOfDrawing(std::string_view scene, std::string_view shown) const;
 
   Image ReadScreen() const;
   int DrawCallCount() const { return lastDrawCalls_; }
@@ -165,7 +167,8 @@ class Renderer {
   bool (*keep_)(const Material&, Layer) = nullptr;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
-  std::vector<std::pair<Way, std::string>> waysByScene_;
+  std::vector<std::pair<Way, std::string>> waysByScene_;  // Also under "<scene>.<shown>".
+  std::string shown_;
   std::vector<Way> builtWays_;
   std::vector<Way> preparedWays_;  // Drawn hidden, or left out in a frame that fills no pixels.
   std::vector<Way> waysToPrepare_;

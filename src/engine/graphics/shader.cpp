@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include "engine/io/files.h"
@@ -56,8 +58,13 @@ void AttachStage(GLuint program, GLenum kind, std::string_view name, const std::
 
 }  // namespace
 
-const Shader& Shader::Load(std::string_view name, std::string_view defines) {
+std::map<std::string, Shader>& Shader::Loaded() {
   static std::map<std::string, Shader> loaded;
+  return loaded;
+}
+
+const Shader& Shader::Load(std::string_view name, std::string_view defines) {
+  std::map<std::string, Shader>& loaded = Loaded();
   const std::string key = fmt::format("{} {}", name, defines);
   if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
 
@@ -66,6 +73,17 @@ const Shader& Shader::Load(std::string_view name, std::string_view defines) {
   for (std::string word; words >> word;) source += fmt::format("#define {}\n", word);
   source += ReadWithIncludes("prelude.glsl") + ReadWithIncludes(fmt::format("{}.glsl", name));
   return loaded.emplace(key, Shader(std::string(name), std::string(defines), std::move(source))).first->second;
+}
+
+void Shader::GiveBackAllBut(std::span<const Shader* const> kept) {
+  for (const Shader& shader : Loaded() | std::views::values) {
+    if (std::ranges::find(kept, &shader) == kept.end()) shader.program_ = {};
+  }
+}
+
+int Shader::CompiledCount() {
+  return static_cast<int>(
+      std::ranges::count_if(Loaded() | std::views::values, [](const Shader& shader) { return bool(shader.program_); }));
 }
 
 void Shader::SetGlobal(PropertyId property, const Vector4& value) {

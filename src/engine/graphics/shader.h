@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,12 @@ class Shader {
   // `defines` is a list of names with blanks between. It is compiled when it is first drawn with.
   static const Shader& Load(std::string_view name, std::string_view defines = {});
 
+  // Deletes the programs of all but `kept`, for the memory that the graphics hold for each. Whatever draws with one
+  // of them next compiles it again.
+  static void GiveBackAllBut(std::span<const Shader* const> kept);
+  // How many are compiled now.
+  static int CompiledCount();
+
   // The value for every material that does not give its own.
   static void SetGlobal(PropertyId property, const Vector4& value);
   static void SetGlobal(PropertyId property, float value) { SetGlobal(property, Vector4(value, 0, 0, 0)); }
@@ -52,6 +60,7 @@ class Shader {
   Shader(std::string name, std::string defines, std::string source)
       : name_(std::move(name)), defines_(std::move(defines)), source_(std::move(source)) {}
 
+  static std::map<std::string, Shader>& Loaded();
   void Compile() const;
 
   std::string name_;

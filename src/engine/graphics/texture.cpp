@@ -13,6 +13,7 @@
 #include "engine/io/lists.h"
 #include "engine/io/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 
 namespace kelmo {
 namespace {
@@ -82,6 +83,7 @@ std::map<std::string, unsigned, std::less<>>& LevelsDrawn() {
 }
 
 constexpr unsigned kAllLevels = 0b111;
+constexpr unsigned kFullSize = 0b001;
 constexpr unsigned kHalfSize = 0b010;
 
 // A scene's memory of one thing that it shows.
@@ -113,13 +115,16 @@ Memory& Recalled(const std::string& memoryName) {
 
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
 
-Texture::Texture(std::string assetPath, Image image, const TextureOptions& options)
+Texture::Texture(std::string assetPath, Image image, const TextureOptions& options, Ahead ahead)
     : width_(image.Width()), height_(image.Height()), options_(options), asset_(std::move(assetPath)) {
   if (options_.premultiply) image.Premultiply();
   // The sizes that draws took the last time that it was shown; a picture never shown has its half size, which most
-  // draws take.
+  // draws take. One that a scene loads as it is built waits for a draw to ask for its full size: much of what a scene
+  // builds is seen only later, or never, such as the title's pictures while the grid is shown.
   const auto drawn = LevelsDrawn().find(LineOf({asset_, options_}));
-  UploadLevels(std::move(image), drawn != LevelsDrawn().end() ? drawn->second : kHalfSize);
+  unsigned levels = drawn != LevelsDrawn().end() ? drawn->second : kHalfSize;
+  if (ahead == Ahead::AsBuilt) levels = levels & ~kFullSize ? levels & ~kFullSize : kHalfSize;
+  UploadLevels(std::move(image), levels);
 }
 
 Texture::~Texture() {
@@ -127,14 +132,14 @@ Texture::~Texture() {
   if (drawnLevels_ != 0 && !asset_.empty()) LevelsDrawn()[LineOf({asset_, options_})] = drawnLevels_;
 }
 
-std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture) {
+std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture, Ahead ahead) {
   static std::map<std::string, std::weak_ptr<Texture>, std::less<>> loaded;
   std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
   std::shared_ptr<Texture> texture = known.lock();
   if (texture) return texture;
   Image image = Image::Load(picture.path);
   if (picture.options.texelsPerUnit > 0) {
-    texture.reset(new Texture(picture.path, std::move(image), picture.options));
+    texture.reset(new Texture(picture.path, std::move(image), picture.options, ahead));
   } else {
     texture = std::make_shared<Texture>(std::move(image), picture.options);
   }
@@ -146,7 +151,7 @@ Texture::Texture(int width, int height) : width_(width), height_(height) { Uploa
 
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
   const PictureToPrepare picture{std::string(assetPath), options};
-  std::shared_ptr<Texture> texture = Share(picture);
+  std::shared_ptr<Texture> texture = Share(picture, Ahead::AsBuilt);
   const std::string& scene = Scenes::ActiveName();
   Remember(scene, picture);
   if (const auto& [showingScene, memoryName] = Showing(); showingScene == scene && memoryName != scene) {
@@ -165,7 +170,7 @@ bool Texture::Preload(std::string_view scene, std::string_view shown, std::vecto
   while (keep.size() < used.size()) {
     const PictureToPrepare& picture = used[keep.size()];
     try {
-      keep.push_back(Share(picture));
+      keep.push_back(Share(picture, Ahead::AsLastShown));
     } catch (const AssetError& error) {
       // Forgotten: the scene will name again what it really uses.
       Log::Warning("A picture to prepare is left out: {}", error.what());
@@ -191,7 +196,11 @@ void Texture::ForgetUsedBy(std::string_view scene, std::string_view shown) {
 void Texture::DecodeWantedSizes(double budgetMilliseconds) {
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMilliseconds);
+  // A size that no draw of the last frame asked for any more, such as that of a picture that the camera has since
+  // left behind, is not decoded.
+  const int stillWanted = Time::FrameCount() - 1;
   do {
+    while (!Waiting().empty() && Waiting().front()->wantedFrame_ < stillWanted) Waiting().front()->StopWaiting();
     if (Waiting().empty()) return;
     Waiting().front()->DecodeWanted();
   } while (Clock::now() < end);
@@ -218,6 +227,7 @@ void Texture::Want(int level) const {
   if (asset_.empty()) return;
   if (wantedLevels_ == 0) Waiting().push_back(this);
   wantedLevels_ |= 1U << level;
+  wantedFrame_ = Time::FrameCount();
 }
 
 // The picture is decoded whole again for any of its sizes. Once its full size is in, the smaller ones that no draw has

@@ -78,9 +78,13 @@ class Texture {
   friend class Renderer;
   static constexpr int kLevels = 3;
 
+  // What an asset's picture holds before its first draw: the sizes that draws took when it was last shown, or, for a
+  // scene that is being built, those but the full size.
+  enum class Ahead { AsLastShown, AsBuilt };
+
   // An asset's picture, shared by all who draw it the same way.
-  static std::shared_ptr<Texture> Share(const PictureToPrepare& picture);
-  Texture(std::string assetPath, Image image, const TextureOptions& options);
+  static std::shared_ptr<Texture> Share(const PictureToPrepare& picture, Ahead ahead);
+  Texture(std::string assetPath, Image image, const TextureOptions& options, Ahead ahead);
 
   // Those sizes of a premultiplied picture that `levels` names, a bit each from the full size.
   void UploadLevels(Image image, unsigned levels) const;
@@ -102,6 +106,7 @@ class Texture {
   mutable std::string asset_;  // Where an asset's sizes are decoded from, for as long as it can be.
   mutable unsigned drawnLevels_ = 0;
   mutable unsigned wantedLevels_ = 0;
+  mutable int wantedFrame_ = 0;  // When a draw last asked for a size that it does not hold.
 };
 
 // A texture that a camera can draw into. It has no depth buffer: nothing tests depth.

@@ -5,6 +5,7 @@
 
 #include <cassert>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -187,8 +188,9 @@ void Stage::LoadRequestedScene() {
   std::string name = *std::exchange(requestedScene, std::nullopt);
   heldLoad.reset();
   Unload(false);
-  // The graphics give back the pictures of the scene that went only once the drawing that used them is done: wait
-  // for it here, so that they are not still held while the next scene's come in.
+  Graphics::BeginScene(name);
+  // The graphics give back the pictures and the programs of the scene that went only once the drawing that used them
+  // is done: wait for it here, so that they are not still held while the next scene's come in.
   glFinish();
   malloc_trim(0);
   activeScene = std::move(name);

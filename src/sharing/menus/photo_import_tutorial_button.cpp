@@ -17,6 +17,8 @@ constexpr float kPulseSpeed = 5;
 void PhotoImportTutorialButton::Setup() {
   BaseButton::Setup();
   const bool show = TutorialPhoto && GameState::HasShownTutorial() && GameState::GetCounterValue(COUNTER_NAME) == 0;
+  // Offered once: after that the photo is only memory.
+  if (!show) TutorialPhoto = nullptr;
   Object().SetActive(show);
   PhotoPreview->SetActive(show);
   Object().Parent()->Parent()->Part("PlayButton").SetActive(!show);

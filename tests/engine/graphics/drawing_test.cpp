@@ -6,6 +6,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
@@ -77,6 +78,46 @@ TEST_F(Drawing, AWayOfDrawingThatIsNewIsPreparedUnseenAndOnlyOnce) {
   EXPECT_TRUE(Game().Shot() == before) << "the way was drawn where it shows";
   EXPECT_TRUE(Graphics::PrepareDraws(other));
   EXPECT_EQ(Graphics::WaysOfDrawing(Scenes::ActiveName()), ways) << "what is prepared is not what the scene drew";
+}
+
+// Each program holds memory in the graphics: a scene keeps only those that it is known to draw with. A scene that is
+// asked for is built at the end of a frame, before its first draw.
+TEST_F(Drawing, AProgramThatTheNextSceneDoesNotDrawWithIsGivenBackAndBuiltAgainTheSame) {
+  const auto card = [] {
+    SceneObject::Create("Camera").Add<Camera>();
+    AddCard({0, 0, 1}, kRed);
+  };
+  Scenes::Add("Card", card);
+  Scenes::Add("Empty", [] { SceneObject::Create("Camera").Add<Camera>(); });
+  Scenes::Load("Card");
+  Frame();
+  const Image shown = Game().Shot();
+  const int built = Shader::CompiledCount();
+  ASSERT_GT(built, 0);
+
+  Scenes::Load("Empty");
+  Frame();
+  EXPECT_EQ(Shader::CompiledCount(), 0);
+  Scenes::Load("Card");
+  Frame();
+  EXPECT_TRUE(Game().Shot() == shown);
+  Scenes::Load("Card");
+  Frame();
+  EXPECT_EQ(Shader::CompiledCount(), built) << "what the scene drew with the last time was given back";
+
+  // What a scene prepares for the next one is kept for it, though it does not draw with it itself.
+  Scenes::Add("Loader", [ways = Graphics::WaysOfDrawing("Card")] {
+    SceneObject::Create("Camera").Add<Camera>();
+    Graphics::PrepareDraws(ways);
+  });
+  Scenes::Add("Fresh", card);
+  Scenes::Load("Loader");
+  Frame();
+  Game().Shot();  // Its frames prepare only when they fill pixels.
+  ASSERT_EQ(Shader::CompiledCount(), built);
+  Scenes::Load("Fresh");
+  Frame();
+  EXPECT_EQ(Shader::CompiledCount(), built) << "what was prepared for the next scene was given back";
 }
 
 TEST_F(Drawing, AScenesPicturesCanBeDecodedAgainAheadOfItsNextOpening) {
@@ -193,6 +234,38 @@ TEST_F(PictureSizes, TheFullSizeIsDecodedWhenADrawFirstNeedsItAndLooksTheSame) {
   repeated.repeat = true;
   const Image photo = Show(std::make_shared<Texture>(Image::Load(kPicture), repeated), 4);
   EXPECT_TRUE(Show(Texture::Load(kPicture, repeated), 4) == photo);
+}
+
+// The title's pictures, say, are built with the grid's scene and drawn once before the camera leaves them.
+TEST_F(PictureSizes, ASizeIsDecodedOnlyWhileDrawsStillAskForIt) {
+  const Image close = Show(std::make_shared<Texture>(Image::Load(kPicture), Options()), 4);
+  const std::shared_ptr<Texture> picture = Texture::Load(kPicture, Options());
+  EXPECT_FALSE(Show(picture, 4) == close);
+  card_->SetEnabled(false);
+  for (int frame = 0; frame < 2; ++frame) Game().Frame(Engine::Drawing::None);
+  card_->SetEnabled(true);
+  EXPECT_FALSE(Show(picture, 4) == close) << "a size that no draw asked for since was decoded";
+  EXPECT_TRUE(Show(picture, 4) == close);
+}
+
+// A scene that is being built holds no full size before a draw asks for it, even one that draws took the last time;
+// the pictures decoded ahead of a scene's opening have all the sizes that they had.
+TEST_F(PictureSizes, OnlyPicturesDecodedAheadHoldTheirFullSizeBeforeTheFirstDraw) {
+  const Image close = Show(std::make_shared<Texture>(Image::Load(kPicture), Options()), 4);
+  {
+    const std::shared_ptr<Texture> picture = Texture::Load(kPicture, Options());
+    Show(picture, 4);
+    ASSERT_TRUE(Show(picture, 4) == close);
+    card_->OwnMaterial().SetMainTexture(nullptr);
+  }
+  EXPECT_FALSE(Show(Texture::Load(kPicture, Options()), 4) == close);
+  card_->OwnMaterial().SetMainTexture(nullptr);
+
+  std::vector<std::shared_ptr<Texture>> kept;
+  ASSERT_TRUE(Texture::Preload(Scenes::ActiveName(), kept, 1000));
+  const std::shared_ptr<Texture> ahead = Texture::Load(kPicture, Options());
+  ASSERT_NE(std::ranges::find(kept, ahead), kept.end());
+  EXPECT_TRUE(Show(ahead, 4) == close);
 }
 
 TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
