@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -40,6 +41,19 @@ std::optional<Header> ReadJpegHeader(std::span<const uint8_t> file) {
     at += marker == 0xFF ? 1 : 2 + BigEndian(file.subspan(at + 2, 2));
   }
   return {};
+}
+
+// Straight into the picture's own pages, the bottom row first, with no decoded copy on the heap in between.
+std::optional<Image> DecodePng(std::span<const uint8_t> file, int64_t mostPixels) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&png, &png_image_free);
+  if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
+  if (png.width < 1 || png.height < 1 || png.width > mostPixels / png.height) return {};
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png));
+  if (!png_image_finish_read(&png, nullptr, image.Pixels().data(), stride, nullptr)) return {};
+  return image;
 }
 
 Bytes Encode(Image image, SDL_PixelFormatEnum format, auto save) {
@@ -84,6 +98,7 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> file, int64_t mostPi
   if (!header) header = ReadJpegHeader(file);
   if (!header || header->width < 1 || header->height < 1 || header->width > mostPixels / header->height) return {};
 
+  if (header->type == std::string_view("PNG")) return DecodePng(file, mostPixels);
   Surface rgba = Own(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, header->type));
   // Most pictures decode as they are kept, and need no copy to change their form.
   if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/io/files.h"
+#include "engine/io/own_pages.h"
 #include "engine/math/color.h"
 
 namespace kelmo {
@@ -49,7 +50,7 @@ class Image {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color32> pixels_;
+  std::vector<Color32, OwnPages<Color32>> pixels_;
 };
 
 }  // namespace kelmo
