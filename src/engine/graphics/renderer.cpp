@@ -17,6 +17,11 @@
 namespace kelmo {
 namespace {
 
+// The name that draws are noted under while `scene` shows `shown`.
+std::string NotedUnder(std::string_view scene, std::string_view shown) {
+  return shown.empty() ? std::string(scene) : fmt::format("{}.{}", scene, shown);
+}
+
 // Above this, moving the vertices costs more than a draw call saves.
 constexpr size_t kLargestBatchedMesh = 96;
 constexpr float kDebugLineWidth = 0.03f;
@@ -273,7 +278,7 @@ Renderer::Way Renderer::WayOf(const Material& material, float scale) const {
 void Renderer::Note(const Way& way) {
   if (preparing_ || view_.target) return;
   const std::string& scene = Scenes::ActiveName();
-  for (std::string where : {scene, fmt::format("{}.{}", scene, shown_)}) {
+  for (std::string where : {scene, NotedUnder(scene, shown_)}) {
     if (std::ranges::find(waysByScene_, std::pair(way, where)) == waysByScene_.end())
       waysByScene_.emplace_back(way, std::move(where));
     if (shown_.empty()) break;
@@ -304,7 +309,7 @@ std::string Renderer::LineOf(const WrittenWay& way) {
 }
 
 std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene, std::string_view shown) const {
-  const std::string noted = shown.empty() ? std::string(scene) : fmt::format("{}.{}", scene, shown);
+  const std::string noted = NotedUnder(scene, shown);
   std::vector<std::string> ways;
   for (const auto& [way, where] : waysByScene_) {
     if (where == noted) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));

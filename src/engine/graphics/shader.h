@@ -35,7 +35,7 @@ class Shader {
   // Deletes the programs of all but `kept`, for the memory that the graphics hold for each. Whatever draws with one
   // of them next compiles it again.
   static void GiveBackAllBut(std::span<const Shader* const> kept);
-  // How many are compiled now.
+  // How many hold a program now: what giving back leaves.
   static int CompiledCount();
 
   // The value for every material that does not give its own.
