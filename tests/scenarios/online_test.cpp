@@ -51,6 +51,10 @@ std::string Base64(std::string_view text) {
   return digits.append((4 - digits.size() % 4) % 4, '=');
 }
 
+std::string Repeated(std::string_view text, int times) {
+  return fmt::to_string(fmt::join(std::vector(times, text), ""));
+}
+
 std::string PngOf(const Image& image) { return std::string(AsText(image.EncodePng())); }
 
 class Online : public GrownUpsPlay {
@@ -164,19 +168,42 @@ TEST_F(Online, APromotionIsShownAgainWhileFreshAndAskedForAgainOnceStale) {
 }
 
 TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn) {
-  const auto repeated = [](std::string_view text, int times) {
-    return fmt::to_string(fmt::join(std::vector(times, text), ""));
-  };
   OpenEmptyStage();
   for (const auto& [html, fails] : {std::pair<std::string, bool>{"<h1>Boats</h1>", false},
                                     {"<table><tr><td colspan=2000000000>x", true},
-                                    {repeated("<table><tr><td>x ", 60), true},
-                                    {repeated("<b>", 300'000), true}}) {
+                                    {Repeated("<table><tr><td>x ", 60), true},
+                                    {Repeated("<b>", 300'000), true}}) {
     server_.Serve("/page", {html});
     Facade::OpenWebView(server_.Address("/page"));
     Do("frames 1");
     Await([] { return Scenes::Find("Sheet")->Get<MeshRenderer>()->WorldBounds().Size().x > 1; });
     EXPECT_EQ(Scenes::All().GetInChildren<PageScreen>()->HasFailed(), fails) << html.substr(0, 40);
+    Do("key escape; frames 2");
+  }
+}
+
+// Pages that take from a moment to seconds to lay out, and the longer ones are refused before they are shown.
+TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
+  const auto processorSeconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  server_.Serve("/boat.png", {PngOf(Image(30, 20, {255, 0, 0, 255}))});
+  OpenEmptyStage();
+  for (const int tables : {12, 14, 15, 16}) {
+    server_.Serve("/tables", {"<img src='boat.png'>" + Repeated("<table><tr><td>x", tables)});
+    Facade::OpenWebView(server_.Address("/tables"));
+    const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
+    double longest = 0;
+    for (int frame = 0; page.IsLoading(); ++frame) {
+      ASSERT_LT(frame, 20'000) << "it never ended";
+      const double start = processorSeconds();
+      Do("frames 1");
+      longest = std::max(longest, processorSeconds() - start);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest, 0.2) << tables << " tables";
     Do("key escape; frames 2");
   }
 }

@@ -16,6 +16,7 @@ constexpr float kPageWidth = 10.8f;  // Clear of the close button.
 constexpr float kFontSize = 0.27f;
 constexpr size_t kMostPictures = 12;
 constexpr size_t kMostPicturePixels = 4 << 20;  // The picture that passes this is the last.
+constexpr size_t kRoomForLinks = HtmlPage::kMostLinkAreas * sizeof(DrawnPage::LinkArea) + 4096;
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -46,7 +47,7 @@ void PageScreen::OnWake() {
 void PageScreen::Navigate(std::string address) {
   address_ = std::move(address);
   StopAllRoutines();
-  StartRoutine(Load());
+  loading_ = StartRoutine(Load());
 }
 
 Routine PageScreen::Load() {
@@ -61,7 +62,7 @@ Routine PageScreen::Load() {
   bool shown = false;
   if (file) co_await ShowIfSafe(html, shown);
   failed_ = !shown;
-  if (failed_) Show(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"]));
+  if (failed_) Show(LayOut(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"])));
   if (pictures_.empty()) co_return;
   co_await DownloadPictures();
   co_await ShowIfSafe(html, shown);
@@ -75,20 +76,37 @@ Routine PageScreen::DownloadPictures() {
   }
 }
 
-// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell.
+// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell. So a page from the web
+// is laid out and drawn in a rehearsal, and the game only takes the sheet that comes of it, with its links.
 Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
-  shown = !IsWebAddress(address_);
-  if (!shown) co_await Rehearse([&] { LayOut(html); }, shown);
-  if (shown) Show(html);
+  std::optional<DrawnPage> drawn;
+  if (IsWebAddress(address_)) {
+    const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
+    Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
+    co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
+    if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
+  } else {
+    drawn = LayOut(html);
+  }
+  shown = drawn.has_value();
+  if (!drawn) co_return;
+  for (const std::string& source : drawn->pictures) pictures_.try_emplace(source);
+  Show(*std::move(drawn));
 }
 
-Image PageScreen::LayOut(const std::string& html) {
-  const auto pixels = [](float units) { return RoundToInt(units * PixelsPerUnit()); };
-  return page_.emplace(html, pixels(kPageWidth) / 2 * 2, pixels(kFontSize), pictures_).Draw(kPaper);
+int PageScreen::SheetWidth() { return RoundToInt(kPageWidth * PixelsPerUnit()) / 2 * 2; }
+
+DrawnPage PageScreen::LayOut(const std::string& html) {
+  DrawnPage drawn = HtmlPage(html, SheetWidth(), RoundToInt(kFontSize * PixelsPerUnit()), pictures_).Draw(kPaper);
+  for (const std::string& source : pictures_ | std::views::keys | std::views::take(kMostPictures)) {
+    drawn.pictures.push_back(source);
+  }
+  return drawn;
 }
 
-void PageScreen::Show(const std::string& html) {
-  const auto texture = std::make_shared<Texture>(LayOut(html), TextureOptions{.premultiply = false});
+void PageScreen::Show(DrawnPage drawn) {
+  const auto texture = std::make_shared<Texture>(std::move(drawn.sheet), TextureOptions{.premultiply = false});
+  page_ = std::move(drawn);
   const Vector2 size = texture->Size() / PixelsPerUnit();
 
   auto quad = std::make_shared<Mesh>();
