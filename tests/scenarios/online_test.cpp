@@ -208,6 +208,21 @@ TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
   }
 }
 
+TEST_F(Online, ALinkOnAPageLeadsWhereItSays) {
+  const std::string host = server_.Address().substr(server_.Address().find("//"));
+  OpenEmptyStage();
+  for (const auto& [link, target] : {std::pair<std::string, std::string>{host + "/elsewhere", "/elsewhere"},
+                                     {"/top", "/top"},
+                                     {"next?at=1", "/shelf/next?at=1"}}) {
+    server_.Serve("/shelf/page", {fmt::format("<a href='{}' style='display:block;height:900px'>Go</a>", link)});
+    Facade::OpenWebView(server_.Address("/shelf/page"));
+    Await([] { return !Scenes::All().GetInChildren<PageScreen>()->IsLoading(); });
+    Do("tap px:640,300");
+    Await([&] { return std::ranges::count(server_.Requests(), target, &WebServer::Request::target) > 0; });
+    Do("key escape; frames 2");
+  }
+}
+
 TEST_F(Online, NoBadAnswerOfThePromotionServiceShowsATile) {
   const auto expectError = [this](const char* path, const Answer& answer, const char* words) {
     server_.Serve(path, answer);

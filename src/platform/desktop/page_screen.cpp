@@ -119,9 +119,12 @@ void PageScreen::Show(DrawnPage drawn) {
 
 std::string PageScreen::Resolve(const std::string& link) const {
   if (IsWebAddress(link)) return link;
-  // Whatever a page from the web names is on its own site, and never among the game's files.
+  // Whatever a page from the web names is on the web, and never among the game's files; a page of the game's own
+  // reaches the web only by a whole address.
+  const bool isFromWeb = IsWebAddress(address_);
   const size_t host = address_.find("//");
-  const std::string site = IsWebAddress(address_) ? address_.substr(0, address_.find('/', host + 2)) : "";
+  if (link.starts_with("//")) return isFromWeb ? address_.substr(0, host) + link : link;
+  const std::string site = isFromWeb ? address_.substr(0, address_.find('/', host + 2)) : "";
   if (link.starts_with('/')) return site + link;
   const size_t folderEnd = address_.rfind('/', address_.find('?'));
   return address_.substr(0, folderEnd == std::string::npos ? 0 : std::max(folderEnd, site.size())) + "/" + link;
