@@ -182,7 +182,7 @@ TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn)
   }
 }
 
-// Pages that take from a moment to seconds to lay out, and the longer ones are refused before they are shown.
+// Pages that take from a moment to seconds to lay out, of which the longer ones are refused, and the tallest sheet.
 TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
   const auto processorSeconds = [] {
     timespec now{};
@@ -191,9 +191,13 @@ TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
   };
   server_.Serve("/boat.png", {PngOf(Image(30, 20, {255, 0, 0, 255}))});
   OpenEmptyStage();
-  for (const int tables : {12, 14, 15, 16}) {
-    server_.Serve("/tables", {"<img src='boat.png'>" + Repeated("<table><tr><td>x", tables)});
-    Facade::OpenWebView(server_.Address("/tables"));
+  for (const auto& [name, html] : {std::pair<std::string, std::string>{"12 tables", Repeated("<table><tr><td>x", 12)},
+                                   {"14 tables", Repeated("<table><tr><td>x", 14)},
+                                   {"15 tables", Repeated("<table><tr><td>x", 15)},
+                                   {"16 tables", Repeated("<table><tr><td>x", 16)},
+                                   {"a tall page", "<div style='height:7990px'>x</div>"}}) {
+    server_.Serve("/page", {"<img src='boat.png'>" + html});
+    Facade::OpenWebView(server_.Address("/page"));
     const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
     double longest = 0;
     for (int frame = 0; page.IsLoading(); ++frame) {
@@ -203,7 +207,7 @@ TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
       longest = std::max(longest, processorSeconds() - start);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LT(longest, 0.2) << tables << " tables";
+    EXPECT_LT(longest, 0.2) << name;
     Do("key escape; frames 2");
   }
 }

@@ -81,10 +81,13 @@ Routine PageScreen::DownloadPictures() {
 Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
   std::optional<DrawnPage> drawn;
   if (IsWebAddress(address_)) {
-    const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
-    Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
-    co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
-    if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
+    {
+      const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
+      Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
+      co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
+      if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
+    }
+    co_await NextFrame();  // A tall sheet takes a while to copy, and as long again to go to the GPU.
   } else {
     drawn = LayOut(html);
   }
