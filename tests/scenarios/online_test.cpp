@@ -182,32 +182,36 @@ TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn)
   }
 }
 
-// Pages that take from a moment to seconds to lay out, of which the longer ones are refused, and the tallest sheet.
+// Pages that take from a moment to seconds to lay out, of which the longer ones are refused, the tallest sheet, and
+// the game's own page for parents.
 TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
   const auto processorSeconds = [] {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
   };
+  const auto served = [this](const std::string& path, const std::string& html) {
+    server_.Serve(path, {"<img src='boat.png'>" + html});
+    return server_.Address(path);
+  };
   server_.Serve("/boat.png", {PngOf(Image(30, 20, {255, 0, 0, 255}))});
   OpenEmptyStage();
-  for (const auto& [name, html] : {std::pair<std::string, std::string>{"12 tables", Repeated("<table><tr><td>x", 12)},
-                                   {"14 tables", Repeated("<table><tr><td>x", 14)},
-                                   {"15 tables", Repeated("<table><tr><td>x", 15)},
-                                   {"16 tables", Repeated("<table><tr><td>x", 16)},
-                                   {"a tall page", "<div style='height:7990px'>x</div>"}}) {
-    server_.Serve("/page", {"<img src='boat.png'>" + html});
-    Facade::OpenWebView(server_.Address("/page"));
+  for (const std::string& address :
+       {served("/12", Repeated("<table><tr><td>x", 12)), served("/14", Repeated("<table><tr><td>x", 14)),
+        served("/15", Repeated("<table><tr><td>x", 15)), served("/16", Repeated("<table><tr><td>x", 16)),
+        served("/tall", "<div style='height:7990px'>x</div>"), std::string("pages/for-parents/kelmo.html")}) {
+    double start = processorSeconds();
+    Facade::OpenWebView(address);
+    double longest = processorSeconds() - start;
     const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
-    double longest = 0;
     for (int frame = 0; page.IsLoading(); ++frame) {
       ASSERT_LT(frame, 20'000) << "it never ended";
-      const double start = processorSeconds();
+      start = processorSeconds();
       Do("frames 1");
       longest = std::max(longest, processorSeconds() - start);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LT(longest, 0.2) << name;
+    EXPECT_LT(longest, 0.2) << address;
     Do("key escape; frames 2");
   }
 }

@@ -76,23 +76,20 @@ Routine PageScreen::DownloadPictures() {
   }
 }
 
-// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell. So a page from the web
-// is laid out and drawn in a rehearsal, and the game only takes the sheet that comes of it, with its links.
+// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell; even the game's own page
+// for parents takes most of a frame to draw. So a page is laid out and drawn in a rehearsal, and the game only takes
+// the sheet that comes of it, with its links.
 Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
   std::optional<DrawnPage> drawn;
-  if (IsWebAddress(address_)) {
-    {
-      const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
-      Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
-      co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
-      if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
-    }
-    co_await NextFrame();  // A tall sheet takes a while to copy, and as long again to go to the GPU.
-  } else {
-    drawn = LayOut(html);
+  {
+    const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
+    Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
+    co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
+    if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
   }
   shown = drawn.has_value();
   if (!drawn) co_return;
+  co_await NextFrame();  // A tall sheet takes a while to copy, and as long again to go to the GPU.
   for (const std::string& source : drawn->pictures) pictures_.try_emplace(source);
   Show(*std::move(drawn));
 }
