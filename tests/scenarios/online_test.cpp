@@ -51,6 +51,10 @@ std::string Base64(std::string_view text) {
   return digits.append((4 - digits.size() % 4) % 4, '=');
 }
 
+std::string Repeated(std::string_view text, int times) {
+  return fmt::to_string(fmt::join(std::vector(times, text), ""));
+}
+
 std::string PngOf(const Image& image) { return std::string(AsText(image.EncodePng())); }
 
 class Online : public GrownUpsPlay {
@@ -164,19 +168,65 @@ TEST_F(Online, APromotionIsShownAgainWhileFreshAndAskedForAgainOnceStale) {
 }
 
 TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn) {
-  const auto repeated = [](std::string_view text, int times) {
-    return fmt::to_string(fmt::join(std::vector(times, text), ""));
-  };
   OpenEmptyStage();
   for (const auto& [html, fails] : {std::pair<std::string, bool>{"<h1>Boats</h1>", false},
                                     {"<table><tr><td colspan=2000000000>x", true},
-                                    {repeated("<table><tr><td>x ", 60), true},
-                                    {repeated("<b>", 300'000), true}}) {
+                                    {Repeated("<table><tr><td>x ", 60), true},
+                                    {Repeated("<b>", 300'000), true}}) {
     server_.Serve("/page", {html});
     Facade::OpenWebView(server_.Address("/page"));
     Do("frames 1");
     Await([] { return Scenes::Find("Sheet")->Get<MeshRenderer>()->WorldBounds().Size().x > 1; });
     EXPECT_EQ(Scenes::All().GetInChildren<PageScreen>()->HasFailed(), fails) << html.substr(0, 40);
+    Do("key escape; frames 2");
+  }
+}
+
+// Pages that take from a moment to seconds to lay out, of which the longer ones are refused, the tallest sheet, and
+// the game's own page for parents.
+TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
+  const auto processorSeconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  };
+  const auto served = [this](const std::string& path, const std::string& html) {
+    server_.Serve(path, {"<img src='boat.png'>" + html});
+    return server_.Address(path);
+  };
+  server_.Serve("/boat.png", {PngOf(Image(30, 20, {255, 0, 0, 255}))});
+  OpenEmptyStage();
+  for (const std::string& address :
+       {served("/12", Repeated("<table><tr><td>x", 12)), served("/14", Repeated("<table><tr><td>x", 14)),
+        served("/15", Repeated("<table><tr><td>x", 15)), served("/16", Repeated("<table><tr><td>x", 16)),
+        served("/tall", "<div style='height:7990px'>x</div>"), std::string("pages/for-parents/kelmo.html")}) {
+    double start = processorSeconds();
+    Facade::OpenWebView(address);
+    double longest = processorSeconds() - start;
+    const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
+    for (int frame = 0; page.IsLoading(); ++frame) {
+      ASSERT_LT(frame, 20'000) << "it never ended";
+      start = processorSeconds();
+      Do("frames 1");
+      longest = std::max(longest, processorSeconds() - start);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest, 0.2) << address;
+    Do("key escape; frames 2");
+  }
+}
+
+TEST_F(Online, ALinkOnAPageLeadsWhereItSays) {
+  const std::string host = server_.Address().substr(server_.Address().find("//"));
+  OpenEmptyStage();
+  for (const auto& [link, target] : {std::pair<std::string, std::string>{host + "/elsewhere", "/elsewhere"},
+                                     {"/top", "/top"},
+                                     {"next?at=1", "/shelf/next?at=1"}}) {
+    server_.Serve("/shelf/page", {fmt::format("<a href='{}' style='display:block;height:900px'>Go</a>", link)});
+    Facade::OpenWebView(server_.Address("/shelf/page"));
+    Await([] { return !Scenes::All().GetInChildren<PageScreen>()->IsLoading(); });
+    Do("tap px:640,300");
+    Await([&] { return std::ranges::count(server_.Requests(), target, &WebServer::Request::target) > 0; });
     Do("key escape; frames 2");
   }
 }

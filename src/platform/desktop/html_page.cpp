@@ -2,7 +2,9 @@
 
 #include <litehtml/litehtml.h>
 
+#include <cstring>
 #include <deque>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/text/text.h"
@@ -10,7 +12,6 @@
 namespace kelmo {
 namespace {
 
-constexpr int kTallestPage = 8000;
 constexpr int kLargestFont = 200;
 
 Color ToColor(litehtml::web_color color) { return ToColor(Color32{color.red, color.green, color.blue, color.alpha}); }
@@ -40,7 +41,117 @@ void Stamp(Image& page, const Image& picture, int left, int top) {
         [&](int x, int y) { return ToColor(picture.At(x, picture.Height() - 1 - y)); });
 }
 
+// Writes plain values one after another into a room of bytes.
+class Packer {
+ public:
+  explicit Packer(std::span<uint8_t> room) : room_(room) {}
+
+  void Put(std::span<const uint8_t> bytes) {
+    if (bytes.size() > room_.size() - used_) throw std::length_error("The page does not fit into its room");
+    if (bytes.empty()) return;  // Its data may be null.
+    std::memcpy(room_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  template <class Plain>
+  void Put(const Plain& value) {
+    Put(std::as_bytes(std::span<const Plain>(&value, 1)));
+  }
+  void Put(std::span<const std::byte> bytes) { Put({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}); }
+  void Put(std::string_view text) {
+    Put(static_cast<uint32_t>(text.size()));
+    Put(AsBytes(text));
+  }
+  void Put(const std::vector<std::string>& texts) {
+    Put(static_cast<uint32_t>(texts.size()));
+    for (const std::string& text : texts) Put(std::string_view(text));
+  }
+
+  size_t Used() const { return used_; }
+
+ private:
+  std::span<uint8_t> room_;
+  size_t used_ = 0;
+};
+
+// Reads them back, and throws Cut where there are not as many bytes as the values need.
+class Unpacker {
+ public:
+  struct Cut {};
+
+  explicit Unpacker(std::span<const uint8_t> bytes) : rest_(bytes) {}
+
+  std::span<const uint8_t> Take(size_t count) {
+    if (count > rest_.size()) throw Cut();
+    return std::exchange(rest_, rest_.subspan(count)).first(count);
+  }
+  template <class Plain>
+  Plain Take() {
+    Plain value;
+    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return value;
+  }
+  // Of things that take at least `bytesEach`.
+  size_t TakeCount(size_t bytesEach) {
+    const auto count = Take<uint32_t>();
+    if (count > rest_.size() / bytesEach) throw Cut();
+    return count;
+  }
+  std::string TakeText() { return std::string(AsText(Take(Take<uint32_t>()))); }
+  std::vector<std::string> TakeTexts() {
+    std::vector<std::string> texts(TakeCount(sizeof(uint32_t)));
+    for (std::string& text : texts) text = TakeText();
+    return texts;
+  }
+
+  bool IsEmpty() const { return rest_.empty(); }
+
+ private:
+  std::span<const uint8_t> rest_;
+};
+
 }  // namespace
+
+std::optional<std::string> DrawnPage::LinkAt(int x, int y) const {
+  const auto found = std::ranges::find_if(links | std::views::reverse, [&](const LinkArea& area) {
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+  });
+  if (found == links.rend()) return std::nullopt;
+  return targets.at(found->target);
+}
+
+size_t DrawnPage::Pack(std::span<uint8_t> room) const {
+  Packer packer(room);
+  packer.Put(sheet.Width());
+  packer.Put(sheet.Height());
+  packer.Put(std::as_bytes(sheet.Pixels()));
+  packer.Put(targets);
+  packer.Put(static_cast<uint32_t>(links.size()));
+  packer.Put(std::as_bytes(std::span(links)));
+  packer.Put(pictures);
+  return packer.Used();
+}
+
+std::optional<DrawnPage> DrawnPage::Unpack(std::span<const uint8_t> bytes) try {
+  Unpacker unpacker(bytes);
+  DrawnPage page;
+  const auto width = unpacker.Take<int>();
+  const auto height = unpacker.Take<int>();
+  if (width < 1 || height < 1 || height > HtmlPage::kTallestPage || width > HtmlPage::kTallestPage) return std::nullopt;
+  const std::span<const uint8_t> pixels = unpacker.Take(static_cast<size_t>(width) * height * sizeof(Color32));
+  page.sheet = Image(width, height);
+  std::memcpy(page.sheet.Pixels().data(), pixels.data(), pixels.size());
+  page.targets = unpacker.TakeTexts();
+  page.links.resize(unpacker.TakeCount(sizeof(LinkArea)));
+  for (LinkArea& area : page.links) {
+    area = unpacker.Take<LinkArea>();
+    if (area.target >= page.targets.size()) return std::nullopt;
+  }
+  page.pictures = unpacker.TakeTexts();
+  if (!unpacker.IsEmpty()) return std::nullopt;
+  return page;
+} catch (const Unpacker::Cut&) {
+  return std::nullopt;
+}
 
 class HtmlPage::Painter final : public litehtml::document_container {
  public:
@@ -54,18 +165,13 @@ class HtmlPage::Painter final : public litehtml::document_container {
     document_->render(width);
   }
 
-  Image Draw(const Color& paper) {
+  DrawnPage Draw(const Color& paper) {
     page_ = Image(width_, std::clamp(document_->height(), 1, kTallestPage), ToColor32(paper));
     const Position all(0, 0, page_.Width(), page_.Height());
     document_->draw(0, 0, 0, &all);
-    return std::move(page_);
-  }
-
-  std::optional<std::string> Click(int x, int y) {
-    Position::vector changed;
-    document_->on_lbutton_down(x, y, x, y, changed);
-    document_->on_lbutton_up(x, y, x, y, changed);
-    return std::exchange(clicked_, std::nullopt);
+    DrawnPage drawn{.sheet = std::move(page_)};
+    AddLinks(*document_->root(), std::nullopt, drawn);
+    return drawn;
   }
 
  private:
@@ -73,6 +179,37 @@ class HtmlPage::Painter final : public litehtml::document_container {
     TextStyle style;
     bool underlined;
   };
+
+  // A tap finds the innermost element under it, and follows the nearest link around it. An inline element lies in a
+  // box on each line, which the words in it share with their padding and the height of the line.
+  static void AddLinks(litehtml::element& element, std::optional<uint32_t> target, DrawnPage& page) {
+    if (!element.is_visible()) return;
+    const char* tag = element.get_tagName();
+    if (const char* href = element.get_attr("href"); href && tag && std::string_view(tag) == "a") {
+      target = page.targets.size();
+      page.targets.emplace_back(href);
+    }
+    if (target) {
+      const auto add = [&](const Position& box) {
+        if (!box.empty() && page.links.size() < kMostLinkAreas)
+          page.links.push_back({box.left(), box.top(), box.right(), box.bottom(), *target});
+      };
+      if (element.get_display() == litehtml::display_inline) {
+        const Position origin = element.parent() ? element.parent()->get_placement() : Position();
+        Position::vector boxes;
+        element.get_inline_boxes(boxes);
+        for (const Position& box : boxes) add({origin.x + box.x, origin.y + box.y, box.width, box.height});
+      } else {
+        Position box = element.get_placement();
+        box += element.get_paddings();
+        box += element.get_borders();
+        add(box);
+      }
+    }
+    for (size_t child = 0; child < element.get_children_count(); ++child) {
+      AddLinks(*element.get_child(static_cast<int>(child)), target, page);
+    }
+  }
 
   // Handles count from 1.
   const Font& FontOf(Handle font) const { return fonts_.at(font - 1); }
@@ -136,7 +273,6 @@ class HtmlPage::Painter final : public litehtml::document_container {
     edge(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
   }
 
-  void on_anchor_click(const char* url, const litehtml::element::ptr&) override { clicked_ = url; }
   void get_client_rect(Position& client) const override { client = {0, 0, width_, width_}; }
 
   void get_media_features(litehtml::media_features& media) const override {
@@ -154,6 +290,7 @@ class HtmlPage::Painter final : public litehtml::document_container {
   void set_base_url(const char*) override {}
   void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
   void set_cursor(const char*) override {}
+  void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
   void transform_text(std::string&, litehtml::text_transform) override {}
   void import_css(std::string&, const std::string&, std::string&) override {}
   void set_clip(const Position&, const litehtml::border_radiuses&, bool, bool) override {}
@@ -169,7 +306,6 @@ class HtmlPage::Painter final : public litehtml::document_container {
   Pictures& pictures_;
   std::deque<Font> fonts_;
   Image page_;
-  std::optional<std::string> clicked_;
   litehtml::context context_;
   litehtml::document::ptr document_;  // Last, as it calls back while it is destroyed.
 };
@@ -179,8 +315,6 @@ HtmlPage::HtmlPage(const std::string& html, int width, int fontSize, Pictures& p
 
 HtmlPage::~HtmlPage() = default;
 
-Image HtmlPage::Draw(const Color& paper) const { return painter_->Draw(paper); }
-
-std::optional<std::string> HtmlPage::LinkAt(int x, int y) const { return painter_->Click(x, y); }
+DrawnPage HtmlPage::Draw(const Color& paper) const { return painter_->Draw(paper); }
 
 }  // namespace kelmo

@@ -3,15 +3,42 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/image.h"
 
 namespace kelmo {
 
+// A page as drawn, with what on it can be tapped, in a form that can be handed from one process to another.
+struct DrawnPage {
+  // In pixels from the top left of the sheet. Where areas overlap, the later one is what a tap finds.
+  struct LinkArea {
+    int left, top, right, bottom;
+    uint32_t target;  // Into `targets`.
+  };
+
+  Image sheet;
+  std::vector<std::string> targets;
+  std::vector<LinkArea> links;
+  std::vector<std::string> pictures;  // Those that it names, by their "src".
+
+  // The target of the link at a pixel, from the top left.
+  std::optional<std::string> LinkAt(int x, int y) const;
+
+  // Throws std::length_error if the room is too small; returns the bytes written.
+  size_t Pack(std::span<uint8_t> room) const;
+  // Nothing unless the bytes are a page that Pack wrote.
+  static std::optional<DrawnPage> Unpack(std::span<const uint8_t> bytes);
+};
+
 // A page of HTML, laid out and drawn. It runs no scripts and fetches nothing itself.
 class HtmlPage {
  public:
+  static constexpr int kTallestPage = 8000;
+  static constexpr size_t kMostLinkAreas = 1 << 16;  // Links beyond that many words and boxes cannot be tapped.
+
   // By the "src" that the page names them with.
   using Pictures = std::map<std::string, std::optional<Image>>;
 
@@ -19,10 +46,8 @@ class HtmlPage {
   HtmlPage(const std::string& html, int width, int fontSize, Pictures& pictures);
   ~HtmlPage();
 
-  Image Draw(const Color& paper) const;
-
-  // The target of the link at a pixel, from the top left.
-  std::optional<std::string> LinkAt(int x, int y) const;
+  // Its `pictures` are left to the caller, who holds them.
+  DrawnPage Draw(const Color& paper) const;
 
  private:
   class Painter;

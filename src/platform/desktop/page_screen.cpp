@@ -16,6 +16,7 @@ constexpr float kPageWidth = 10.8f;  // Clear of the close button.
 constexpr float kFontSize = 0.27f;
 constexpr size_t kMostPictures = 12;
 constexpr size_t kMostPicturePixels = 4 << 20;  // The picture that passes this is the last.
+constexpr size_t kRoomForLinks = HtmlPage::kMostLinkAreas * sizeof(DrawnPage::LinkArea) + 4096;
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -46,7 +47,7 @@ void PageScreen::OnWake() {
 void PageScreen::Navigate(std::string address) {
   address_ = std::move(address);
   StopAllRoutines();
-  StartRoutine(Load());
+  loading_ = StartRoutine(Load());
 }
 
 Routine PageScreen::Load() {
@@ -61,7 +62,7 @@ Routine PageScreen::Load() {
   bool shown = false;
   if (file) co_await ShowIfSafe(html, shown);
   failed_ = !shown;
-  if (failed_) Show(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"]));
+  if (failed_) Show(LayOut(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"])));
   if (pictures_.empty()) co_return;
   co_await DownloadPictures();
   co_await ShowIfSafe(html, shown);
@@ -75,20 +76,37 @@ Routine PageScreen::DownloadPictures() {
   }
 }
 
-// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell.
+// A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell; even the game's own page
+// for parents takes most of a frame to draw. So a page is laid out and drawn in a rehearsal, and the game only takes
+// the sheet that comes of it, with its links.
 Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
-  shown = !IsWebAddress(address_);
-  if (!shown) co_await Rehearse([&] { LayOut(html); }, shown);
-  if (shown) Show(html);
+  std::optional<DrawnPage> drawn;
+  {
+    const size_t roomForSheet = static_cast<size_t>(SheetWidth()) * HtmlPage::kTallestPage * sizeof(Color32);
+    Rehearsal rehearsal(roomForSheet + kRoomForLinks + 4 * html.size());
+    co_await rehearsal.Run([&](std::span<uint8_t> room) { return LayOut(html).Pack(room); });
+    if (rehearsal.Result()) drawn = DrawnPage::Unpack(*rehearsal.Result());
+  }
+  shown = drawn.has_value();
+  if (!drawn) co_return;
+  co_await NextFrame();  // A tall sheet takes a while to copy, and as long again to go to the GPU.
+  for (const std::string& source : drawn->pictures) pictures_.try_emplace(source);
+  Show(*std::move(drawn));
 }
 
-Image PageScreen::LayOut(const std::string& html) {
-  const auto pixels = [](float units) { return RoundToInt(units * PixelsPerUnit()); };
-  return page_.emplace(html, pixels(kPageWidth) / 2 * 2, pixels(kFontSize), pictures_).Draw(kPaper);
+int PageScreen::SheetWidth() { return RoundToInt(kPageWidth * PixelsPerUnit()) / 2 * 2; }
+
+DrawnPage PageScreen::LayOut(const std::string& html) {
+  DrawnPage drawn = HtmlPage(html, SheetWidth(), RoundToInt(kFontSize * PixelsPerUnit()), pictures_).Draw(kPaper);
+  for (const std::string& source : pictures_ | std::views::keys | std::views::take(kMostPictures)) {
+    drawn.pictures.push_back(source);
+  }
+  return drawn;
 }
 
-void PageScreen::Show(const std::string& html) {
-  const auto texture = std::make_shared<Texture>(LayOut(html), TextureOptions{.premultiply = false});
+void PageScreen::Show(DrawnPage drawn) {
+  const auto texture = std::make_shared<Texture>(std::move(drawn.sheet), TextureOptions{.premultiply = false});
+  page_ = std::move(drawn);
   const Vector2 size = texture->Size() / PixelsPerUnit();
 
   auto quad = std::make_shared<Mesh>();
@@ -101,9 +119,12 @@ void PageScreen::Show(const std::string& html) {
 
 std::string PageScreen::Resolve(const std::string& link) const {
   if (IsWebAddress(link)) return link;
-  // Whatever a page from the web names is on its own site, and never among the game's files.
+  // Whatever a page from the web names is on the web, and never among the game's files; a page of the game's own
+  // reaches the web only by a whole address.
+  const bool isFromWeb = IsWebAddress(address_);
   const size_t host = address_.find("//");
-  const std::string site = IsWebAddress(address_) ? address_.substr(0, address_.find('/', host + 2)) : "";
+  if (link.starts_with("//")) return isFromWeb ? address_.substr(0, host) + link : link;
+  const std::string site = isFromWeb ? address_.substr(0, address_.find('/', host + 2)) : "";
   if (link.starts_with('/')) return site + link;
   const size_t folderEnd = address_.rfind('/', address_.find('?'));
   return address_.substr(0, folderEnd == std::string::npos ? 0 : std::max(folderEnd, site.size())) + "/" + link;

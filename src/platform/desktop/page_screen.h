@@ -15,6 +15,7 @@ class PageScreen final : public DeviceScreen {
 
   std::string_view Kind() const override { return "page"; }
   bool HasFailed() const { return failed_; }
+  bool IsLoading() const { return loading_.IsRunning(); }
 
  private:
   void OnWake() override;
@@ -25,16 +26,18 @@ class PageScreen final : public DeviceScreen {
   Routine Load();
   Routine DownloadPictures();
   Routine ShowIfSafe(const std::string& html, bool& shown);
-  Image LayOut(const std::string& html);
-  void Show(const std::string& html);
+  static int SheetWidth();
+  DrawnPage LayOut(const std::string& html);
+  void Show(DrawnPage drawn);
   std::string Resolve(const std::string& link) const;
 
   std::string address_;
   NativeBridge::WebViewStyle style_;
   Phrases phrases_;
   HtmlPage::Pictures pictures_;
-  std::optional<HtmlPage> page_;
+  std::optional<DrawnPage> page_;  // Without its sheet, which is shown.
   MeshRenderer* sheet_ = nullptr;
+  RoutineHandle loading_;
   bool failed_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/desktop/rehearsal.h"
 
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 namespace kelmo {
@@ -24,7 +26,8 @@ rlim_t DataBytesInUse() {
   return pages * sysconf(_SC_PAGESIZE);
 }
 
-[[noreturn]] void RunConfined(const std::function<void()>& work) {
+// The first bytes of the shared room say how many of the others the work wrote.
+[[noreturn]] void RunConfined(const Rehearsal::Work& work, std::span<uint8_t> shared) {
   const auto limit = [](auto resource, rlim_t most) {
     const rlimit both{most, most};
     setrlimit(resource, &both);
@@ -36,7 +39,10 @@ rlim_t DataBytesInUse() {
   // Its last words are not the game's, and it must not keep the lock on the data folder.
   closefrom(0);
   try {
-    work();
+    const std::span<uint8_t> room = shared.subspan(sizeof(size_t));
+    const size_t written = work(room);
+    if (written > room.size()) _exit(EXIT_FAILURE);
+    std::memcpy(shared.data(), &written, sizeof written);
   } catch (...) {
     _exit(EXIT_FAILURE);
   }
@@ -46,8 +52,8 @@ rlim_t DataBytesInUse() {
 // The copy of the process, which is ended if nobody waits for it any more.
 class Understudy {
  public:
-  explicit Understudy(const std::function<void()>& work) : id_(fork()) {
-    if (id_ == 0) RunConfined(work);
+  Understudy(const Rehearsal::Work& work, std::span<uint8_t> shared) : id_(fork()) {
+    if (id_ == 0) RunConfined(work, shared);
   }
   Understudy(const Understudy&) = delete;
   Understudy& operator=(const Understudy&) = delete;
@@ -73,13 +79,35 @@ class Understudy {
 
 }  // namespace
 
-Routine Rehearse(std::function<void()> work, bool& wentWell) {
+Rehearsal::Rehearsal(size_t roomBytes) {
+  const size_t bytes = sizeof(size_t) + roomBytes;
+  // Pages of the room that the work does not write to are never given memory.
+  void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared != MAP_FAILED) shared_ = {static_cast<uint8_t*>(shared), bytes};
+}
+
+Rehearsal::~Rehearsal() {
+  if (!shared_.empty()) munmap(shared_.data(), shared_.size());
+}
+
+Routine Rehearsal::Run(Work work) {
+  written_.reset();
+  if (shared_.empty()) co_return;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    Understudy understudy(work);
+    Understudy understudy(work, shared_);
     while (understudy.IsRunning()) co_await NextFrame();
-    wentWell = understudy.Succeeded();
+    if (understudy.Succeeded()) {
+      size_t written = 0;
+      std::memcpy(&written, shared_.data(), sizeof written);
+      if (written <= shared_.size() - sizeof written) written_ = written;
+    }
     if (!understudy.GotStuck()) break;
   }
+}
+
+std::optional<std::span<const uint8_t>> Rehearsal::Result() const {
+  if (!written_) return std::nullopt;
+  return shared_.subspan(sizeof(size_t), *written_);
 }
 
 }  // namespace kelmo
