@@ -29,7 +29,6 @@ varying vec2 vCell;
 varying vec2 vLean;
 flat varying float vPinch;
 flat varying float vRipple;
-flat varying float vTufted;  // Grass, whose open tops are under tufts.
 #endif
 
 #ifdef VERTEX
@@ -62,9 +61,6 @@ void main() {
 #if defined(NORMAL)
   const int kGrass = 1, kCrumbling = 5;
   if (kind == kGrass || kind == kCrumbling) vPattern = Mirrored(uv, dice);
-#ifdef EDGE
-  vTufted = kind == kGrass ? 1.0 : 0.0;
-#endif
 #elif defined(MULTI)
   vCorner = PatternCorner(uv2.x);
   vSlot3 = KindColor(color.a);
@@ -104,9 +100,6 @@ void main() {
   vLean = sign(normal.xy) * sqrt(atan(abs(normal.xy), vec2(-normal.z)) / (kTau / 8.0));
   vPinch = 2.0 - 2.0 * length(normal);
   vRipple = _RepeatTime2;
-#if !defined(NORMAL)
-  vTufted = 0.0;
-#endif
 #endif
 }
 
@@ -145,7 +138,8 @@ float Inside(float margin) { return clamp(margin * kRadius * _PixelsPerUnit + 0.
 
 void main() {
   // Both point out of the body and reach length 1 at its outline: `swell` from the cell's middle on, `rim` from
-  // where the rounding begins. At an inner corner they fan out from the corner's point.
+  // where the rounding begins. At an inner corner they fan out from the corner's point, so that the light and shade
+  // of the two open sides that meet there go round into each other.
   vec2 side = 2.0 * fract(vCell) - 1.0;
   vec2 toCorner = sign(side) - side;
   float cornerDistance = length(toCorner) + 1e-4;
@@ -176,8 +170,9 @@ void main() {
   const float middle = 0.54;
 #endif
   float gleam = Inside(0.26 * smoothstep(-0.05, 1.05, facing) - 0.125 - abs(outward - middle)) * (0.3 + 0.7 * outward);
-  // Where grass climbs a wall, the tufts beside the notch hide the gleam along the top, so none may peek out of it.
-  gleam *= 1.0 - vTufted * step(0.0, side.y) * step(1e-3, vPinch);
+  // The gleam is the light on an open side, and ends where that side does: at an inner corner the outline turns square
+  // into the next side, and a gleam that went round with the shade would run on into the wall beyond the corner.
+  gleam *= 1.0 - smoothstep(0.0, 1.0, vPinch);
 
   // The outline is drawn a little wide, so that no light shows between two bodies that touch.
   float coverage = Inside(1.0 - outward + 0.35 / (kRadius * _PixelsPerUnit));

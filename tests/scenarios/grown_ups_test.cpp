@@ -121,6 +121,46 @@ TEST_F(GrownUps, TheGateGoesWithItsSceneAndKeepsTheKeyThatClosedIt) {
   EXPECT_EQ(Look().cover, "settings");
 }
 
+TEST_F(GrownUps, TheGateTakesTheSameShareOfEveryScreenAndWritesInTheGamesInks) {
+  const auto rgb = [](Color32 c) { return std::array<int, 3>{c.r, c.g, c.b}; };
+  const auto hex = [](int c) { return std::array<int, 3>{c >> 16, c >> 8 & 255, c & 255}; };
+  for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1280, 720}, {2340, 1080}}) {
+    options.size = size;
+    OpenStartScreen();
+    Do("tap @ParentsTile; frames 30");
+    const Image shot = Game().Shot();
+
+    // The shade over the start screen leaves nothing but the card this bright.
+    const auto onCard = [](Color32 c) { return std::min({c.r, c.g, c.b}) > 150 && c.r > 200; };
+    glm::ivec2 low(shot.Width(), shot.Height()), high(-1);
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        if (!onCard(shot.At(x, y))) continue;
+        low = glm::min(low, {x, y});
+        high = glm::max(high, {x, y});
+      }
+    }
+    ASSERT_LT(low.y, high.y);
+    const float share = static_cast<float>(high.y - low.y + 1) / static_cast<float>(size.y);
+    EXPECT_NEAR(share, 0.372, 0.006) << size.x << "x" << size.y;
+
+    // Its darkest letters are the ink, and the greenest the grass. The rounded corners are left out: the start
+    // screen shows through them.
+    Color32 darkest{255, 255, 255}, greenest{};
+    const auto green = [](Color32 c) { return 2 * c.g - c.r - c.b; };
+    const int inset = (high.x - low.x) / 10;
+    for (int y = low.y; y <= high.y; ++y) {
+      for (int x = low.x + inset; x <= high.x - inset; ++x) {
+        const Color32 c = shot.At(x, y);
+        if (c.r + c.g + c.b < darkest.r + darkest.g + darkest.b) darkest = c;
+        if (green(c) > green(greenest)) greenest = c;
+      }
+    }
+    EXPECT_EQ(rgb(darkest), hex(0x3B2C4A)) << size.x;
+    EXPECT_EQ(rgb(greenest), hex(0x63C26B)) << size.x;
+  }
+}
+
 TEST_F(GrownUps, AProductThatIsMissingOrBareSwitchesThingsOff) {
   using namespace VimoPlatform;
   const ProductInfo foreign{.Identifier = "com.vadezazu.kelmo", .MixpanelMode = AnalyticsMode::Debug};

@@ -138,6 +138,33 @@ TEST_F(JellyPictures, ASideEasesOverTheWholeChangeWhenANeighbourJoinsOrLetsGo) {
   EXPECT_GE(framesThatChange(), kFramesOfTheChange * 2 / 3) << "letting go";
 }
 
+// A window in a wall: its bottom is lit as an open top is, and its gleam ends at the window's corners, going neither
+// on into the wall beside it nor up the window's sides.
+TEST_F(JellyPictures, TheGleamUnderAHoleEndsAtItsCorners) {
+  const Jelly brick(JellyType::Brick);
+  LookAt({601.5f, 31.5f});
+  for (int i = 0; i < 9; ++i) {
+    if (i != 4) Fill(brick, {600 + i % 3, 30 + i / 3}, {1, 1});
+  }
+  Do("wait 1");
+  const Image shot = ShotWithoutEyes();
+  const auto gleams = [&](float left, float right, float low, float high) {
+    const glm::ivec2 from = PixelOf({left, low});
+    const glm::ivec2 to = PixelOf({right, high});
+    int count = 0;
+    for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) {
+      for (int x = from.x; x <= to.x; ++x) count += std::min({shot.At(x, y).r, shot.At(x, y).g, shot.At(x, y).b}) > 190;
+    }
+    return count;
+  };
+  const float pixel = 1 / (static_cast<float>(PixelOf({1, 0}).x - PixelOf({0, 0}).x));
+  // The wall's own outside is kept out, and the window's sky.
+  EXPECT_GT(gleams(601 + pixel, 602 - pixel, 30.7f, 31 - pixel), 0) << "along the bottom";
+  for (const auto& [left, right] : {std::pair{600.3f, 601 - pixel}, {602 + pixel, 602.7f}}) {
+    EXPECT_EQ(gleams(left, right, 30.5f, 31.5f), 0) << "beside the window, from " << left;
+  }
+}
+
 // Grass that a jelly comes to stand on flattens its tufts away in a moment, as it does under any change.
 TEST_F(JellyPictures, TuftsThatAJellyCoversFlattenAwayInAMoment) {
   const Jelly grass(JellyType::Grass);
