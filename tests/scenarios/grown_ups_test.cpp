@@ -121,7 +121,7 @@ TEST_F(GrownUps, TheGateGoesWithItsSceneAndKeepsTheKeyThatClosedIt) {
   EXPECT_EQ(Look().cover, "settings");
 }
 
-TEST_F(GrownUps, TheGateTakesTheSameShareOfEveryScreenAndWritesInTheGamesInks) {
+TEST_F(GrownUps, TheGateWritesInTheGamesInks) {
   const auto rgb = [](Color32 c) { return std::array<int, 3>{c.r, c.g, c.b}; };
   const auto hex = [](int c) { return std::array<int, 3>{c >> 16, c >> 8 & 255, c & 255}; };
   for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1280, 720}, {2340, 1080}}) {
@@ -140,9 +140,7 @@ TEST_F(GrownUps, TheGateTakesTheSameShareOfEveryScreenAndWritesInTheGamesInks) {
         high = glm::max(high, {x, y});
       }
     }
-    ASSERT_LT(low.y, high.y);
-    const float share = static_cast<float>(high.y - low.y + 1) / static_cast<float>(size.y);
-    EXPECT_NEAR(share, 0.372, 0.006) << size.x << "x" << size.y;
+    ASSERT_LT(low.y, high.y) << size.x;
 
     // Its darkest letters are the ink, and the greenest the grass. The rounded corners are left out: the start
     // screen shows through them.

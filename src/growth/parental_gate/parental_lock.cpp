@@ -24,16 +24,6 @@ constexpr std::array<Metrics, 3> kMetrics{{{"parental_lock", 1}, {"parental_lock
 constexpr int kTitleFontSize = 20;
 constexpr int kMessageFontSize = 13;
 
-// The card covers the same share of every screen's height, whatever its shape or density: as much as the middle-sized
-// card at its own size on a screen 720 pixels high. A screen too narrow for that gives it this share of its width.
-constexpr float kCardHeight = 280;
-constexpr float kScreenHeight = 720;
-constexpr float kMostOfTheWidth = 0.9f;
-
-// The words are in the game's ink, and the way to swipe in its grass.
-constexpr const char* kInk = "#3B2C4Aff";
-constexpr const char* kGrass = "#63C26Bff";
-
 const Metrics& CurrentMetrics() { return kMetrics[static_cast<size_t>(ParentalLock::Size())]; }
 
 }  // namespace
@@ -68,18 +58,21 @@ void ParentalLock::LoadLook() {
   const Background& background = *Resources::Load<Background>(backgroundName);
   background_ = Models::LoadTexture(background.picture);
   backgroundSize_ = background.size;
-  contentScale_ = static_cast<float>(scale);
 
   const Phrases language(VimoGrowTool::Facade::DeviceText("Language"));
-  fontPadding_ = static_cast<float>(std::stoi(language["parental-lock-font-padding"]));
-  style_ = {.color = Rgb(0x3B2C4A),
-            .bold = language["parental-lock-font"].ends_with("Bold"),
-            .align = TextStyle::Align::Center,
-            .colorMarks = true};
-  titleText_ = language["parental-lock-title"];
+  fontPadding_ = static_cast<float>(std::stoi(language["parental-lock-font-padding"]) * scale);
+  TextStyle style{.size = kTitleFontSize * scale,
+                  .color = Rgb(0x3B2C4A),
+                  .bold = language["parental-lock-font"].ends_with("Bold"),
+                  .align = TextStyle::Align::Center,
+                  .wrapWidth = RoundToInt(backgroundSize_.x),
+                  .colorMarks = true};
+  title_.Set(language["parental-lock-title"], style);
+
   std::string message = language[std::string("parental-lock-direction-") + NameOf(direction_)];
   if (!Input::IsHandheld()) message += "\n" + language["parental-lock-mouse"];
-  messageText_ = fmt::format(fmt::runtime(message), kInk, kGrass);
+  style.size = kMessageFontSize * scale;
+  message_.Set(fmt::format(fmt::runtime(message), "#000000ff", "#05c805ff"), style);
 }
 
 void ParentalLock::Listen() {
@@ -121,28 +114,15 @@ void ParentalLock::OnDestroy() {
 
 void ParentalLock::OnOverlay() {
   if (!guiActive_) return;
-  // Laid out as at the background's own size, then fitted to the screen, which may have changed since the last frame.
-  const Vector2 screen = Screen::Size();
-  const float fit = std::min(screen.y * kCardHeight / (kScreenHeight * backgroundSize_.y),
-                             kMostOfTheWidth * screen.x / backgroundSize_.x);
-  const float unit = contentScale_ * fit;
-  const Vector2 middle = screen / 2.f;
-  const Rect panel = Rect::Around(middle, backgroundSize_ * fit);
+  const auto scale = static_cast<float>(CurrentMetrics().contentScale);
+  const Vector2 middle = Screen::Size() / 2.f;
+  const Rect panel = Rect::Around(middle, backgroundSize_);
   const auto row = [&](float top, float height) {
-    return Rect{panel.x, middle.y + top, panel.width, height - fontPadding_ * unit};
+    return Rect{panel.x, middle.y + top, panel.width, height - fontPadding_};
   };
-  const auto sized = [&](int fontSize) {
-    TextStyle style = style_;
-    style.size = RoundToInt(static_cast<float>(fontSize) * unit);
-    style.wrapWidth = RoundToInt(panel.width);
-    return style;
-  };
-  title_.Set(titleText_, sized(kTitleFontSize));
-  message_.Set(messageText_, sized(kMessageFontSize));
-
   Overlay::Draw(panel, background_);
-  title_.Draw(row(-0.32f * panel.height, 20 * unit), TextAnchor::MiddleCenter);
-  message_.Draw(row(6 * unit, 40 * unit), TextAnchor::MiddleCenter);
+  title_.Draw(row(-0.32f * panel.height, 20 * scale), TextAnchor::MiddleCenter);
+  message_.Draw(row(6 * scale, 40 * scale), TextAnchor::MiddleCenter);
 }
 
 }  // namespace kelmo

@@ -59,13 +59,9 @@ class ParentalLock final : public Component {
   SwipeDirection direction_ = SwipeDirection::Right;
   std::shared_ptr<const Texture> background_;
   Vector2 backgroundSize_;
-  float contentScale_ = 1;
-  TextStyle style_;
-  std::string titleText_;
-  std::string messageText_;
   OverlayText title_;
   OverlayText message_;
-  float fontPadding_ = 0;  // In the smallest card's pixels, as the text resource gives it.
+  float fontPadding_ = 0;
   float startTime_ = 0;
   int fingersDown_ = 0;
   bool result_ = false;
