@@ -68,10 +68,11 @@ Routine PageScreen::Load() {
 }
 
 Routine PageScreen::DownloadPictures() {
-  size_t pixels = 0;
+  // Each picture gets only the room that those before it have left, before it is decoded.
+  auto room = static_cast<int64_t>(kMostPicturePixels);
   for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
-    co_await DownloadImage(Resolve(source), picture);
-    if (picture && (pixels += picture->Pixels().size()) > kMostPicturePixels) break;
+    co_await DownloadImage(Resolve(source), picture, room);
+    if (picture && (room -= std::ssize(picture->Pixels())) == 0) break;
   }
 }
 
