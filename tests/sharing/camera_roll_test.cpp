@@ -53,6 +53,26 @@ TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
   EXPECT_THAT(widths, ElementsAre(3, 1));
 }
 
+TEST_F(CameraRollTest, APictureThatCannotBeReadIsATornPhotoNamedOnceInTheLog) {
+  using namespace OddPictures;
+  const Image torn = Album::Picture(Data() / "missing.png", 100);
+  const std::pair<const char*, Bytes> files[] = {{"holiday.jpg", DrawingBehindAJpegStart()},
+                                                 {"boast.JPG", JpegClaiming(60'000, 60'000)},
+                                                 {"half.png", Bytes{0x89, 'P', 'N', 'G'}}};
+  for (const auto& [name, file] : files) ASSERT_TRUE(ReplaceFile(Folders::Current().album / name, file));
+  State();
+
+  const int64_t before = PeakMegabytes();
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const auto& [name, file] : files)
+      EXPECT_EQ(Album::Picture(Folders::Current().album / name, 100), torn) << name;
+  }
+  EXPECT_LT(PeakMegabytes() - before, 50);
+  EXPECT_THAT(State().log, ElementsAre("The album's holiday.jpg cannot be read, and shows as a torn photo",
+                                       "The album's boast.JPG cannot be read, and shows as a torn photo",
+                                       "The album's half.png cannot be read, and shows as a torn photo"));
+}
+
 TEST_F(CameraRollTest, APhotoThatAPrintToolKeptInInksKeepsItsColoursAndItsCode) {
   using enum OddPictures::Inks;
   const SamplePhoto photo(4);
