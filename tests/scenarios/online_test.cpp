@@ -14,6 +14,7 @@
 #include "growth/tools/service.h"
 #include "platform/desktop/page_screen.h"
 #include "support/grown_ups_play.h"
+#include "support/odd_pictures.h"
 #include "support/web_server.h"
 
 namespace kelmo {
@@ -229,6 +230,22 @@ TEST_F(Online, ALinkOnAPageLeadsWhereItSays) {
     Await([&] { return std::ranges::count(server_.Requests(), target, &WebServer::Request::target) > 0; });
     Do("key escape; frames 2");
   }
+}
+
+TEST_F(Online, APagesPicturesCostNoMoreThanTheirHeadersAndThePageAllow) {
+  server_.Serve("/drawing.jpg", {std::string(AsText(OddPictures::DrawingBehindAJpegStart()))});
+  server_.Serve("/boast.jpg", {std::string(AsText(OddPictures::JpegClaiming(4096, 4096)))});
+  server_.Serve("/page", {"<h1>Boats</h1><img src='drawing.jpg'><div style='background:url(boast.jpg)'>x</div>"});
+  OpenEmptyStage();
+  const int64_t before = OddPictures::PeakMegabytes();
+  Facade::OpenWebView(server_.Address("/page"));
+  // The words first, and then again once the pictures have come.
+  const auto shown = [] { return Scenes::Find("Sheet")->Get<MeshRenderer>()->OwnMaterial().MainTexture(); };
+  Await([&] { return shown() != nullptr; });
+  const auto words = shown();
+  Await([&] { return shown() != words; });
+  EXPECT_FALSE(Scenes::All().GetInChildren<PageScreen>()->HasFailed());
+  EXPECT_LT(OddPictures::PeakMegabytes() - before, 100);
 }
 
 TEST_F(Online, NoBadAnswerOfThePromotionServiceShowsATile) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "sharing/camera_roll/native_image_picker.h"
+#include "support/odd_pictures.h"
+#include "support/photo_samples.h"
 #include "support/play.h"
 
 namespace kelmo {
@@ -49,6 +51,41 @@ TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
   std::vector<int> widths;
   for (const fs::path& photo : Album::Photos()) widths.push_back(Album::Picture(photo, 100).Width());
   EXPECT_THAT(widths, ElementsAre(3, 1));
+}
+
+TEST_F(CameraRollTest, APictureThatCannotBeReadIsATornPhotoNamedOnceInTheLog) {
+  using namespace OddPictures;
+  const Image torn = Album::Picture(Data() / "missing.png", 100);
+  const std::pair<const char*, Bytes> files[] = {{"holiday.jpg", DrawingBehindAJpegStart()},
+                                                 {"boast.JPG", JpegClaiming(60'000, 60'000)},
+                                                 {"half.png", Bytes{0x89, 'P', 'N', 'G'}}};
+  for (const auto& [name, file] : files) ASSERT_TRUE(ReplaceFile(Folders::Current().album / name, file));
+  State();
+
+  const int64_t before = PeakMegabytes();
+  for (int twice = 0; twice < 2; ++twice) {
+    for (const auto& [name, file] : files)
+      EXPECT_EQ(Album::Picture(Folders::Current().album / name, 100), torn) << name;
+  }
+  EXPECT_LT(PeakMegabytes() - before, 50);
+  EXPECT_THAT(State().log, ElementsAre("The album's holiday.jpg cannot be read, and shows as a torn photo",
+                                       "The album's boast.JPG cannot be read, and shows as a torn photo",
+                                       "The album's half.png cannot be read, and shows as a torn photo"));
+}
+
+TEST_F(CameraRollTest, APhotoThatAPrintToolKeptInInksKeepsItsColoursAndItsCode) {
+  using enum OddPictures::Inks;
+  const SamplePhoto photo(4);
+  const Color32 sky = photo.picture.At(10, photo.picture.Height() - 10);
+  for (const auto inks : {Plain, Inverted, Ycck}) {
+    const std::filesystem::path file = Folders::Current().album / "printed.jpg";
+    ASSERT_TRUE(ReplaceFile(file, OddPictures::InkedJpeg(photo.picture, inks)));
+    const Image picked = Album::Picture(file, 1280);
+    const Color32 seen = picked.At(10, picked.Height() - 10);
+    for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
+      EXPECT_NEAR(seen.*channel, sky.*channel, 4) << static_cast<int>(inks);
+    EXPECT_TRUE(photo.IsReadFrom(picked.EncodePng())) << static_cast<int>(inks);
+  }
 }
 
 TEST_F(CameraRollTest, APhotoThatCannotBeWrittenIsReportedAsFailed) {

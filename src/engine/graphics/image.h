@@ -9,17 +9,23 @@
 
 namespace kelmo {
 
+// What a picture from outside may cost the road that it comes in by.
+struct PictureLimit {
+  int64_t mostPixels = 50'000'000;
+  int64_t longestSide = 1 << 16;
+};
+
 // Pixels in memory, the bottom row first.
 class Image {
  public:
-  static constexpr int64_t kMostPixels = 50'000'000;
-
   Image() = default;
   Image(int width, int height, Color32 fill = {})
       : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-  // From the bytes of a PNG or JPEG file, which may be hostile: the size is checked before anything is decoded.
-  static std::optional<Image> Decode(std::span<const uint8_t> file, int64_t mostPixels = kMostPixels);
+  // From the bytes of a PNG or JPEG file, which may be hostile. Its own header names the one decoder that may read
+  // it, and the limit is checked against that header before anything is decoded. A decode that would work in much
+  // more memory than its pixels take, or that gives another size than the header's, is refused.
+  static std::optional<Image> Decode(std::span<const uint8_t> file, PictureLimit limit = {});
   static Image Load(std::string_view assetPath);  // Throws AssetError.
 
   enum class Channels { Rgb, Rgba };

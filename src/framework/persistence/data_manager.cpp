@@ -145,7 +145,7 @@ void SaveWorldScreenshot(const World& world) {
 std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
   constexpr std::int64_t kMostPixels = 2048L * 2048;  // A downloaded world can bring any picture.
   const std::optional<Bytes> file = ReadFile(FilePaths::WorldScreenshotPath(id));
-  std::optional<Image> image = file ? Image::Decode(*file, kMostPixels) : std::nullopt;
+  std::optional<Image> image = file ? Image::Decode(*file, {.mostPixels = kMostPixels}) : std::nullopt;
   return image ? std::make_shared<Texture>(*std::move(image)) : nullptr;
 }
 

@@ -24,8 +24,8 @@ constexpr int kLargestPhotoSide = 4096;
 using Import = bool (*)(std::span<const uint8_t> bytes);
 
 bool PlacePhotoInLatestWorld(std::span<const uint8_t> file) {
-  std::optional<Image> photo = Image::Decode(file, int64_t{kLargestPhotoSide} * kLargestPhotoSide);
-  if (!photo || photo->Width() <= 2 || std::max(photo->Width(), photo->Height()) > kLargestPhotoSide) return false;
+  std::optional<Image> photo = Image::Decode(file, {.longestSide = kLargestPhotoSide});
+  if (!photo || photo->Width() <= 2) return false;
   if (Preferences::GetInt("save_to_photo", 1) != 0) NativeUtils::SavePngToAlbum(photo->EncodePng());
 
   auto texture = std::make_shared<Texture>(*std::move(photo));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <set>
 
 #include "engine/io/log.h"
 #include "engine/scene/scenes.h"
@@ -58,6 +59,14 @@ void PutOnWhite(Image& picture) {
   }
 }
 
+// Once for each file, though the picker and the pick each read it: a parent who looks for it knows it by its name.
+void ReportUnreadable(const fs::path& file) {
+  static std::set<fs::path> reported;
+  if (reported.insert(file).second)
+    Log::Warning("The album's {} cannot be read, and shows as a torn photo",
+                 file.lexically_relative(Folders::Current().album).string());
+}
+
 }  // namespace
 
 std::vector<fs::path> Album::Photos() {
@@ -78,6 +87,7 @@ std::vector<fs::path> Album::Photos() {
 Image Album::Picture(const fs::path& file, int longestSide) {
   const std::optional<Bytes> bytes = ReadFile(file, kLargestFile);
   std::optional<Image> decoded = bytes ? Image::Decode(*bytes) : std::nullopt;
+  if (!decoded) ReportUnreadable(file);
   Image picture = decoded ? *std::move(decoded) : Image::Load("art/photos/torn.png");
   while (std::max(picture.Width(), picture.Height()) > longestSide) picture = picture.Halved();
   PutOnWhite(picture);

@@ -6,7 +6,6 @@ namespace kelmo {
 namespace {
 
 constexpr size_t kMostBytes = 4 << 20;
-constexpr int64_t kMostPixels = 4 << 20;
 
 }  // namespace
 
@@ -20,10 +19,10 @@ Routine Download(std::string address, std::optional<Bytes>& result) {
   }
 }
 
-Routine DownloadImage(std::string address, std::optional<Image>& result) {
+Routine DownloadImage(std::string address, std::optional<Image>& result, int64_t mostPixels) {
   std::optional<Bytes> file;
   co_await Download(std::move(address), file);
-  if (file) result = Image::Decode(*file, kMostPixels);
+  if (file) result = Image::Decode(*file, {.mostPixels = std::min(mostPixels, kMostDownloadedPixels)});
 }
 
 }  // namespace kelmo

@@ -15,7 +15,7 @@ constexpr std::string_view kGameScheme = "vimokelmo://";
 constexpr float kPageWidth = 10.8f;  // Clear of the close button.
 constexpr float kFontSize = 0.27f;
 constexpr size_t kMostPictures = 12;
-constexpr size_t kMostPicturePixels = 4 << 20;  // The picture that passes this is the last.
+constexpr size_t kMostPicturePixels = 4 << 20;  // All of a page's pictures together.
 constexpr size_t kRoomForLinks = HtmlPage::kMostLinkAreas * sizeof(DrawnPage::LinkArea) + 4096;
 
 std::string Escaped(std::string_view text) {
@@ -69,10 +69,11 @@ Routine PageScreen::Load() {
 }
 
 Routine PageScreen::DownloadPictures() {
-  size_t pixels = 0;
+  // Each picture gets only the room that those before it have left, before it is decoded.
+  auto room = static_cast<int64_t>(kMostPicturePixels);
   for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
-    co_await DownloadImage(Resolve(source), picture);
-    if (picture && (pixels += picture->Pixels().size()) > kMostPicturePixels) break;
+    co_await DownloadImage(Resolve(source), picture, room);
+    if (picture && (room -= std::ssize(picture->Pixels())) == 0) break;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "support/odd_pictures.h"
 #include "support/stage_test.h"
 
 namespace kelmo {
@@ -274,10 +275,29 @@ TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
   const Bytes png = image.EncodePng(Image::Channels::Rgba);
   EXPECT_EQ(Image::Decode(png), image);
   for (const Bytes& file : {png, image.EncodeJpeg(90)}) {
-    EXPECT_TRUE(Image::Decode(file, 15));
-    EXPECT_FALSE(Image::Decode(file, 14));
+    EXPECT_TRUE(Image::Decode(file, {.mostPixels = 15, .longestSide = 5}));
+    EXPECT_FALSE(Image::Decode(file, {.mostPixels = 14}));
+    EXPECT_FALSE(Image::Decode(file, {.longestSide = 4}));
     for (const size_t length : {0, 3, 20, 40}) EXPECT_FALSE(Image::Decode(std::span(file).first(length)));
   }
+}
+
+TEST(Image, IsOnlyWhatItsHeaderSaysAndCostsNoMoreThanItsLimit) {
+  using namespace OddPictures;
+  const Image thin(1, 60'000, {128, 128, 128, 255});
+  const std::pair<Bytes, const char*> refused[] = {
+      {DrawingBehindAJpegStart(), "a drawing behind a JPEG start"},
+      {JpegClaiming(60'000, 60'000), "a JPEG that claims far more than it holds"},
+      {Jpeg(thin, {.progressive = true, .lumaAcross = 4, .lumaDown = 2}),
+       "a JPEG that takes 80 bytes a pixel to read"}};
+  const int64_t before = PeakMegabytes();
+  for (const auto& [file, what] : refused) EXPECT_FALSE(Image::Decode(file)) << what;
+  EXPECT_LT(PeakMegabytes() - before, 50);
+
+  // As many pixels, less awkwardly kept.
+  const Image block(240, 250, {128, 128, 128, 255});
+  EXPECT_EQ(Image::Decode(Jpeg(block, {.progressive = true, .lumaAcross = 4, .lumaDown = 2})), block);
+  EXPECT_EQ(Image::Decode(Jpeg(thin, {.lumaAcross = 4, .lumaDown = 2})), thin);
 }
 
 TEST(Text, WrapsAtWordsAndColoursWhatIsMarked) {

@@ -7,6 +7,7 @@
 #include "framework/persistence/section_io.h"
 #include "support/asset_root.h"
 #include "support/data_folder.h"
+#include "support/odd_pictures.h"
 #include "support/records.h"
 #include "world/model/section_default.h"
 #include "world/model/world.h"
@@ -141,6 +142,19 @@ TEST_F(DataManagerTest, AWorldTravelsAsAPack) {
   ExpectCopyOfTheWorld(id);
   EXPECT_FALSE(fs::exists(FilePaths::WorldBasePath(id) / "world.data.meta"));
   EXPECT_FALSE(fs::exists(FilePaths::TemporaryWorldPath(id)));
+}
+
+TEST_F(DataManagerTest, APackBringsNoThumbnailThatCostsMoreThanAThumbnailMay) {
+  using namespace OddPictures;
+  MakeWorld(7);
+  const int64_t before = PeakMegabytes();
+  for (const Bytes& picture : {DrawingBehindAJpegStart(), JpegClaiming(2049, 2048)}) {
+    ASSERT_TRUE(ReplaceFile(FilePaths::WorldScreenshotPath(7), picture));
+    DataManager::SaveMyKelmoWorld(folder.Path() / "pack", 7);
+    const std::int64_t id = DataManager::NewWorldFromCompressedData(*ReadFile(folder.Path() / "pack"));
+    EXPECT_FALSE(DataManager::LoadWorldScreenshot(id));
+  }
+  EXPECT_LT(PeakMegabytes() - before, 50);
 }
 
 TEST_F(DataManagerTest, AHostilePackIsRefusedAndLeavesNothingBehind) {
