@@ -96,6 +96,13 @@ bool IsInTheWay(const std::error_code& error) {
          error == operation_not_permitted || error == permission_denied || error == device_or_resource_busy;
 }
 
+// Where the file is something else, the loader takes its backup.
+bool StandsInTheWay(const fs::path& file) {
+  std::error_code error;
+  const fs::file_type type = fs::symlink_status(file, error).type();
+  return type != fs::file_type::regular && type != fs::file_type::not_found;
+}
+
 // A draft beside the file that nothing holds: the usual one, or another when what stands there cannot be removed.
 std::optional<fs::path> FreeDraft(const fs::path& file, std::error_code& error) {
   if (!LiesInside(file.parent_path(), error)) return std::nullopt;
@@ -167,6 +174,17 @@ Step WriteRecord(const fs::path& path, std::span<const std::uint8_t> record, std
   return Step::Failed;
 }
 
+// Where something that is no file stands in the file's place, the record goes where the loader then looks: its
+// backup. Every save tries the file first.
+bool WriteRecordOrBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record,
+                         std::error_code& error) {
+  const Step step = WriteRecord(path, record, error);
+  if (step == Step::Done) toldInTheWay.erase(path);
+  if (step != Step::InTheWay || !StandsInTheWay(path)) return step == Step::Done;
+  TellInTheWay(path);
+  return WriteRecord(backup, record, error) == Step::Done;
+}
+
 // What the game holds for the file came from a record again.
 void Release(const fs::path& path) {
   heldFiles.erase(path);
@@ -192,13 +210,14 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const fs::path backup = FilePaths::BackupPathFromPath(path);
   const Bytes previous = ReadFile(path, kMaxSize).value_or(Bytes());
   // Most autosaves change nothing, and waiting for the disk can cost a frame.
-  if (previous == compressed && ReadFile(backup, kMaxSize) == compressed) return true;
+  const bool goneRound = toldInTheWay.contains(path) && StandsInTheWay(path);
+  if ((previous == compressed || goneRound) && ReadFile(backup, kMaxSize) == compressed) return true;
 
   std::error_code error;
   MakeFolders(path.parent_path(), error);  // what stops it stops the write, which says why
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
   if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
-      WriteRecord(path, *compressed, error) != Step::Done) {
+      !WriteRecordOrBackup(path, backup, *compressed, error)) {
     Log::Error("Failed to write {}: {}", LogName(path), error.message());
     return false;
   }

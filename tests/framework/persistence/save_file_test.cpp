@@ -140,6 +140,24 @@ TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
   EXPECT_EQ(Records::Stored(path), Record(1LL));
 }
 
+TEST_F(SaveFileTest, AFolderInTheFilesPlaceHasTheRecordGoToItsBackupUntilItIsGone) {
+  Save(1);
+  Save(2);
+  fs::remove(path);
+  fs::create_directories(path / "holiday");
+  for (int value = 3; value < 5; ++value) {
+    EXPECT_TRUE(Save(value));
+    EXPECT_EQ(Load(), value);
+  }
+  EXPECT_THAT(log, testing::Contains("deep/down/record is in the way, so the save goes round it").Times(1));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("Failed to write"))));
+
+  fs::remove_all(path);
+  EXPECT_TRUE(Save(5));
+  EXPECT_EQ(Records::Stored(path), Record(5LL));
+  EXPECT_EQ(Records::Stored(backup), Record(4LL));
+}
+
 TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
   const TemporaryFolder elsewhere;
   struct Case {
