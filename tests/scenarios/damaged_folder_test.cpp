@@ -171,10 +171,12 @@ TEST_F(DamagedFolder, AFileOrFolderThatCannotBeReadIsNamedAndNeverSavedOver) {
   };
   const auto loop = [](const fs::path& path) { fs::create_symlink(path.filename(), path); };
   const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto file = [](const fs::path& path) { ASSERT_TRUE(ReplaceFile(path, AsBytes("notes"))); };
   for (const Case& each : {
            Case{"a sections folder that is a loop of links", Sections(), loop, "Too many levels of symbolic links"},
            Case{"a section that is a loop of links", SectionFile(), loop, "Too many levels of symbolic links"},
            Case{"a section that is a pipe", SectionFile(), pipe, "Operation not supported"},
+           Case{"a file where the sections folder should be", Sections(), file, "Not a directory"},
        }) {
     SCOPED_TRACE(each.what);
     const fs::path kept = Data() / "kept";

@@ -66,13 +66,13 @@ enum class Read { Missing, Loaded, Refused, Unreadable };
 Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
-  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+  // A file below a folder that is missing is missing too; one below something else that stands there is not.
+  if (error && error != std::errc::no_such_file_or_directory) {
     TellUnreadable(path, error);
     return Read::Unreadable;
   }
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
-  // A file below something that is no folder is missing too, as when the whole realm's folder is.
   if (error) return Read::Missing;
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
