@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
@@ -58,9 +59,9 @@ std::optional<std::int64_t> IdFromName(const std::string& name) {
   return std::to_string(id) == name ? std::optional(id) : std::nullopt;
 }
 
-bool CopyFile(const fs::path& source, const fs::path& destination) {
-  const std::optional<Bytes> content = ReadFile(source);
-  return content && ReplaceFile(destination, *content);
+bool CopyFile(const fs::path& source, const fs::path& destination, std::error_code& error) {
+  const std::optional<Bytes> content = ReadFile(source, std::numeric_limits<size_t>::max(), error);
+  return content && ReplaceFile(destination, *content, error);
 }
 
 // Reads a record of "world.data" wherever it lies. Its creation time is its own, which names its folder.
@@ -157,7 +158,8 @@ std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
 
 void CopyDefaultScreenshotToWorld(std::int64_t id) {
   const fs::path screenshot = FilePaths::WorldScreenshotPath(id);
-  if (std::error_code error; !fs::exists(screenshot, error)) CopyFile(FilePaths::DefaultScreenshotPath(), screenshot);
+  if (std::error_code error; !fs::exists(screenshot, error))
+    CopyFile(FilePaths::DefaultScreenshotPath(), screenshot, error);
 }
 
 void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, bool copySubDirs) {
@@ -172,8 +174,8 @@ void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, b
       subDirs.push_back(entry.path());
     } else if (std::error_code error; fs::exists(copy, error) || error) {
       throw std::runtime_error("Cannot copy over " + LogName(copy));
-    } else if (!CopyFile(entry.path(), copy)) {
-      throw std::runtime_error("Failed to copy " + LogName(entry.path()));
+    } else if (!CopyFile(entry.path(), copy, error)) {
+      throw std::runtime_error(fmt::format("Failed to copy {}: {}", LogName(entry.path()), error.message()));
     }
   }
   if (!copySubDirs) return;
