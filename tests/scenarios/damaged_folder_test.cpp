@@ -3,6 +3,8 @@
 #include "framework/orders/order_manager.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
+#include "framework/persistence/game_state.h"
+#include "interface/inventory/inventory_manager.h"
 #include "sharing/menus/world_select.h"
 #include "support/records.h"
 #include "support/world_play.h"
@@ -107,6 +109,45 @@ TEST_F(DamagedFolder, AFolderWhereABackupOrADraftShouldBeNeverStopsTheSave) {
   EXPECT_EQ(State().camera->x, -5);
 }
 
+// A sync tool's folder, say, in the place of a file: the loader then takes the backup, and so the save writes there.
+TEST_F(DamagedFolder, AFileThatCannotBeReplacedKeepsEveryVisitInItsBackup) {
+  BuildAndSave();
+  GameState::IncrementCounter("Visits");
+  struct Case {
+    fs::path file;
+    std::function<void()> play;
+    std::function<bool()> kept;
+  };
+  const CompoundType pattern(Yellow);
+  for (const Case& each : {
+           Case{WorldFile(),
+                [] {
+                  View().SetCurrentPosition({-5, 2});
+                },
+                [] { return DataManager::LoadWorld(1)->SavedPosition == Vector2(-5, 2); }},
+           Case{FilePaths::InventoryPath(), [&] { Jellies::InventoryManager().AddItem(pattern); },
+                [&] { return DataManager::LoadInventory()->HasItem(pattern); }},
+           Case{FilePaths::ApplicationDataPath(), [] { GameState::IncrementCounter("Visits"); },
+                [] { return DataManager::LoadApplicationData()->NamedCounters["Visits"] == 2; }},
+       }) {
+    const std::string name = Named(each.file);
+    SCOPED_TRACE(name);
+    fs::rename(each.file, Backup(each.file));
+    fs::create_directories(each.file / "holiday");
+    OpenFromTheGrid();
+    each.play();
+    for (int save = 0; save < 2; ++save) {
+      Do("wait 5.1");
+      EXPECT_EQ(Lines(State().log, "is in the way"),
+                std::vector<std::string>(save == 0 ? 1 : 0, name + " is in the way, so the save goes round it"));
+      EXPECT_THAT(Lines(State().log, "Failed to write"), IsEmpty());
+    }
+    Close();
+    fs::remove_all(each.file);
+    EXPECT_TRUE(each.kept());
+  }
+}
+
 TEST_F(DamagedFolder, AWorldOfBackupsAloneWritesItsFilesAgainAtItsFirstSave) {
   BuildAndSave();
   const Bytes section = Records::Stored(Backup(SectionFile()));
@@ -130,10 +171,12 @@ TEST_F(DamagedFolder, AFileOrFolderThatCannotBeReadIsNamedAndNeverSavedOver) {
   };
   const auto loop = [](const fs::path& path) { fs::create_symlink(path.filename(), path); };
   const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  const auto file = [](const fs::path& path) { ASSERT_TRUE(ReplaceFile(path, AsBytes("notes"))); };
   for (const Case& each : {
            Case{"a sections folder that is a loop of links", Sections(), loop, "Too many levels of symbolic links"},
            Case{"a section that is a loop of links", SectionFile(), loop, "Too many levels of symbolic links"},
            Case{"a section that is a pipe", SectionFile(), pipe, "Operation not supported"},
+           Case{"a file where the sections folder should be", Sections(), file, "Not a directory"},
        }) {
     SCOPED_TRACE(each.what);
     const fs::path kept = Data() / "kept";

@@ -1,13 +1,8 @@
 // Kills the game outright while it builds and saves. For a long run: --gtest_repeat=50 --gtest_shuffle, in which
 // each repeat has another seed.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <random>
 #include <thread>
 
@@ -18,6 +13,7 @@
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/section_io.h"
 #include "framework/settings/settings_hub.h"
+#include "support/game_process.h"
 #include "world/model/section_manager.h"
 #include "world/model/world.h"
 
@@ -26,58 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// The game in a process of its own, which gets no warning of its end.
-class Victim {
- public:
-  Victim(const fs::path& data, int world) {
-    int commands[2];
-    int answers[2];
-    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) throw std::runtime_error("no pipes");
-    posix_spawn_file_actions_t plumbing;
-    posix_spawn_file_actions_init(&plumbing);
-    posix_spawn_file_actions_adddup2(&plumbing, commands[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&plumbing, answers[1], STDOUT_FILENO);
-    const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("kelmo-drive");
-    const std::string id = std::to_string(world);
-    const char* arguments[] = {program.c_str(), "--data",  data.c_str(),    "--world", id.c_str(),
-                               "--size",        "400x300", "--skip-pixels", nullptr};
-    const int error = posix_spawn(&id_, arguments[0], &plumbing, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&plumbing);
-    close(commands[0]);
-    close(answers[1]);
-    if (error) throw std::runtime_error("kelmo-drive does not start");
-    commands_ = fdopen(commands[1], "w");
-    answers_ = fdopen(answers[0], "r");
-  }
-  Victim(const Victim&) = delete;
-  Victim& operator=(const Victim&) = delete;
-
-  ~Victim() {
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
-    std::fclose(commands_);
-    std::fclose(answers_);
-  }
-
-  void Begin(std::string_view command) {
-    fmt::print(commands_, "{}\n", command);
-    std::fflush(commands_);
-  }
-
-  std::string Do(std::string_view command) {
-    Begin(command);
-    std::string answer;
-    for (int letter = 0; (letter = std::fgetc(answers_)) != EOF && letter != '\n';) answer += static_cast<char>(letter);
-    if (!answer.starts_with(R"({"ok":true)")) throw std::runtime_error(fmt::format("{}: {}", command, answer));
-    return answer;
-  }
-
- private:
-  pid_t id_ = 0;
-  std::FILE* commands_;
-  std::FILE* answers_;
-};
 
 class PullThePlug : public testing::Test {
  protected:
@@ -94,7 +38,7 @@ class PullThePlug : public testing::Test {
   void PlayAndDie() {
     if (kept_.empty() || kept_.back() > kTapsAWorld - 10) kept_.push_back(0);
     tapped_ = kept_.back();
-    Victim game(data_.Path(), static_cast<int>(kept_.size()));
+    GameProcess game(data_.Path(), static_cast<int>(kept_.size()));
     if (Below(8) == 0) return DieDuring(game, "until Game");
     Timed(game, "until Game");
     game.Do("wait 1");
@@ -113,14 +57,14 @@ class PullThePlug : public testing::Test {
     DieDuring(game, Below(4) ? "pause" : "wait 5.1");
   }
 
-  void Timed(Victim& game, const std::string& command) {
+  void Timed(GameProcess& game, const std::string& command) {
     const auto start = Clock::now();
     game.Do(command);
     durations_[command] = Clock::now() - start;
   }
 
   // At a random share of the time that the command took before. The first time is for measuring.
-  void DieDuring(Victim& game, const std::string& command) {
+  void DieDuring(GameProcess& game, const std::string& command) {
     if (!durations_.contains(command)) return Timed(game, command);
     game.Begin(command);
     std::this_thread::sleep_for(durations_[command] * Below(1000) / 1000);
@@ -195,11 +139,11 @@ TEST_F(PullThePlug, WhatAFingerHoldsIsSavedWhereItWasTakenFromUntilItIsPutDown) 
     return record ? std::optional(*record) : std::nullopt;
   };
   const auto start = [&] {
-    auto game = std::make_unique<Victim>(data_.Path(), kWorld);
+    auto game = std::make_unique<GameProcess>(data_.Path(), kWorld);
     for (const char* command : {"until Game", "wait 1"}) game->Do(command);
     return game;
   };
-  const auto play = [](Victim& game, std::initializer_list<std::string_view> commands) {
+  const auto play = [](GameProcess& game, std::initializer_list<std::string_view> commands) {
     for (const std::string_view command : commands) game.Do(command);
   };
   constexpr Vector2i kLeft{-1, 0};

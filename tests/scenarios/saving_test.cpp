@@ -93,7 +93,10 @@ TEST_F(Saving, ASectionThatCannotBeWrittenIsKeptUntilItCanBe) {
   Paint(Red, 5, 5);
   LookAt({200, 0});
   Do("wait 1");
-  EXPECT_THAT(State().log, ElementsAre(HasSubstr("Failed to write")));
+  // The sections loaded meanwhile are named too: something else stands where their folder should be.
+  EXPECT_THAT(State().log,
+              testing::UnorderedElementsAre("Failed to read worlds/1/r_1: Not a directory",
+                                            "Failed to write worlds/1/r_1/sections/s_0_0: Not a directory"));
 
   fs::remove(obstacle);
   const int loaded = Jellies::CurrentRealm().SectionManager().LoadedCount();

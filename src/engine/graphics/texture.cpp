@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <map>
 
 #include "engine/graphics/pictures_to_prepare.h"
@@ -50,12 +49,12 @@ std::filesystem::path KeptMemory(std::string_view scene) {
   return cache.empty() ? cache : cache / "preload" / fmt::format("{}.txt", scene);
 }
 
+// A cache that cannot be written costs only the preparing ahead.
 void Keep(std::string_view scene, const PictureToPrepare& picture) {
   const std::filesystem::path file = KeptMemory(scene);
-  if (file.empty()) return;
   std::error_code unwritable;
-  std::filesystem::create_directories(file.parent_path(), unwritable);
-  std::ofstream(file, std::ios::app) << LineOf(picture) << '\n';
+  if (!file.empty() && MakeFolders(file.parent_path(), unwritable))
+    AppendToFile(file, fmt::format("{}\n", LineOf(picture)));
 }
 
 // What the scene used on its first opening, as the game ships it: so that even the very first is prepared.
@@ -188,7 +187,7 @@ void Texture::ForgetUsedBy(std::string_view scene, std::string_view shown) {
     UsedByScene().insert_or_assign(memoryName, Memory{.kept = true});
     if (const std::filesystem::path file = KeptMemory(memoryName); !file.empty()) {
       std::error_code missing;
-      std::filesystem::remove(file, missing);
+      Remove(file, missing);
     }
   }
 }

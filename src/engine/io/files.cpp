@@ -1,12 +1,15 @@
 #include "engine/io/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace kelmo {
 namespace fs = std::filesystem;
@@ -18,6 +21,107 @@ using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 File Open(const fs::path& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
 
 Folders currentFolders;
+
+std::error_code Errno() { return {errno, std::generic_category()}; }
+
+bool Within(const fs::path& path, const fs::path& folder) {
+  const fs::path inside = path.lexically_relative(folder);
+  return !inside.empty() && *inside.begin() != "..";
+}
+
+// The game's own folder that a path names, the innermost where one lies in another.
+const fs::path* OwnFolderOf(const fs::path& path) {
+  const fs::path* found = nullptr;
+  for (const fs::path* folder : {&currentFolders.data, &currentFolders.cache, &currentFolders.album}) {
+    const bool longer = !found || folder->native().size() > found->native().size();
+    if (!folder->empty() && longer && Within(path.lexically_normal(), folder->lexically_normal())) found = folder;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool LiesInside(const fs::path& place, std::error_code& error) {
+  const fs::path* folder = OwnFolderOf(place);
+  if (!folder) return true;
+  const fs::path real = fs::weakly_canonical(place, error);
+  const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(*folder, error);
+  if (error) return false;
+  if (Within(real, realFolder)) return true;
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return false;
+}
+
+namespace {
+
+// A regular file with no other name, which a write would change as well.
+bool IsPlainFile(const struct stat& status, std::error_code& error) {
+  using enum std::errc;
+  if (S_ISREG(status.st_mode) && status.st_nlink <= 1) return true;
+  if (S_ISREG(status.st_mode)) {
+    error = std::make_error_code(too_many_links);
+  } else if (S_ISLNK(status.st_mode)) {
+    error = std::make_error_code(too_many_symbolic_link_levels);
+  } else {
+    error = std::make_error_code(S_ISDIR(status.st_mode) ? is_a_directory : not_supported);
+  }
+  return false;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  int Get() const { return descriptor_; }
+  explicit operator bool() const { return descriptor_ >= 0; }
+  // Closing is the last chance for the disk to say that it failed.
+  bool Close(std::error_code& error) {
+    const bool closed = close(std::exchange(descriptor_, -1)) == 0;
+    if (!closed) error = Errno();
+    return closed;
+  }
+
+ private:
+  int descriptor_;
+};
+
+// Only what is there already is looked at before it is opened, so that a device is never opened at all.
+Descriptor OpenToWrite(const fs::path& path, int flags, std::error_code& error) {
+  error.clear();
+  struct stat status {};
+  if (!LiesInside(path.parent_path(), error) || (lstat(path.c_str(), &status) == 0 && !IsPlainFile(status, error)))
+    return Descriptor(-1);
+  Descriptor file(open(path.c_str(), flags | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+  if (!file) {
+    error = Errno();
+  } else if (fstat(file.Get(), &status) != 0) {
+    error = Errno();
+    return Descriptor(-1);
+  } else if (!IsPlainFile(status, error)) {
+    return Descriptor(-1);
+  }
+  return file;
+}
+
+bool WriteAll(const Descriptor& file, std::span<const uint8_t> bytes, std::error_code& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      error = written < 0 ? Errno() : std::make_error_code(std::errc::no_space_on_device);
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<size_t>(written));
+  }
+  return true;
+}
 
 fs::path& AssetRoot() {
   static fs::path root = [] {
@@ -55,22 +159,74 @@ std::optional<Bytes> ReadFile(const fs::path& path, size_t limit, std::error_cod
 
 bool ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code error;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+  return ReplaceFile(path, bytes, error);
+}
+
+bool ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes, std::error_code& error) {
+  if (path.has_parent_path() && !MakeFolders(path.parent_path(), error)) return false;
   const fs::path draft = path.native() + ".tmp";
-  if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-  fs::remove(draft, error);
+  std::error_code ignored;
+  Remove(draft, ignored);  // what a kill left
+  if (WriteAndSync(draft, bytes, error) && MoveOver(draft, path, error)) return true;
+  Remove(draft, ignored);
   return false;
 }
 
-bool WriteAndSync(const fs::path& path, std::span<const uint8_t> bytes) {
-  const File file = Open(path, "wbe");
-  return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+bool WriteAndSync(const fs::path& path, std::span<const uint8_t> bytes, std::error_code& error) {
+  Descriptor file = OpenToWrite(path, O_CREAT | O_EXCL, error);
+  if (file && WriteAll(file, bytes, error) && fsync(file.Get()) == 0) return file.Close(error);
+  if (file && !error) error = Errno();
+  return false;
+}
+
+bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes, std::error_code& error) {
+  Descriptor file = OpenToWrite(path, O_CREAT | O_TRUNC, error);
+  return file && WriteAll(file, bytes, error) && file.Close(error);
+}
+
+bool AppendToFile(const fs::path& path, std::string_view text) {
+  std::error_code error;
+  Descriptor file = OpenToWrite(path, O_CREAT | O_APPEND, error);
+  return file && WriteAll(file, AsBytes(text), error) && file.Close(error);
+}
+
+bool MoveOver(const fs::path& from, const fs::path& to, std::error_code& error) {
+  error.clear();
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    error = Errno();
+    return false;
+  }
+  // Two names of one file: the rename succeeds and does nothing.
+  std::error_code ignored;
+  fs::remove(from, ignored);
+  return true;
+}
+
+bool MakeFolders(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  if (!LiesInside(folder, error)) return false;
+  fs::create_directories(folder, error);
+  return !error;
+}
+
+bool Remove(const fs::path& path, std::error_code& error) {
+  error.clear();
+  return LiesInside(path.parent_path(), error) && fs::remove(path, error);
+}
+
+bool RemoveAll(const fs::path& path, std::error_code& error) {
+  error.clear();
+  return LiesInside(path.parent_path(), error) && fs::remove_all(path, error) > 0;
 }
 
 const Folders& Folders::Current() { return currentFolders; }
 
 void Folders::SetCurrent(Folders folders) { currentFolders = std::move(folders); }
+
+std::string LogName(const fs::path& file) {
+  const fs::path inside = file.lexically_relative(currentFolders.data);
+  return inside.empty() || *inside.begin() == ".." ? file.native() : inside.native();
+}
 
 namespace Assets {
 

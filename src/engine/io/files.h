@@ -26,10 +26,31 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit = 
 // The same, and why it could not be read. A file longer than the limit is no error.
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit, std::error_code& error);
 
+// Every write keeps to regular files of the game's own. In one of its folders (below), it follows no link that leads
+// out of that folder, though the folder itself may be one. Nowhere does it open a link, a pipe or a device in the
+// file's place, write through a file that has another name, or wait. A failure says why in the system's words.
+
+// Whether a place lies where its name says: inside the game's folder that it names, by no link that leads out.
+bool LiesInside(const std::filesystem::path& place, std::error_code& error);
+
 // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new. Makes its folder.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-// Writes the file in place, and returns once the disk holds it.
-[[nodiscard]] bool WriteAndSync(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                               std::error_code& error);
+// Writes a new file, where nothing stands yet, and returns once the disk holds it.
+[[nodiscard]] bool WriteAndSync(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                std::error_code& error);
+// Writes the whole of a file, in place of the one there.
+[[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::error_code& error);
+// Adds to the end of a file, which is made when it is missing.
+bool AppendToFile(const std::filesystem::path& path, std::string_view text);
+// Renames a file over another. Nothing is left under the first name, even where both named one file.
+[[nodiscard]] bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
+// Makes a folder and the ones above it.
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& error);
+// Takes a file or a folder away, with everything in it, but never what a link there leads to.
+bool Remove(const std::filesystem::path& path, std::error_code& error);
+bool RemoveAll(const std::filesystem::path& path, std::error_code& error);
 
 // Where the player's things are kept.
 struct Folders {
@@ -42,6 +63,9 @@ struct Folders {
   static const Folders& Current();
   static void SetCurrent(Folders folders);
 };
+
+// How the log names a file: from the data folder, when it lies there, as a parent would look for it.
+std::string LogName(const std::filesystem::path& file);
 
 // An asset is missing or malformed. The text is one plain sentence that names it.
 class AssetError : public std::runtime_error {

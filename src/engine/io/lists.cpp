@@ -28,13 +28,6 @@ std::pair<File, size_t> OpenRegular(const std::filesystem::path& path) {
   return {File(nullptr, &std::fclose), 0};
 }
 
-// In the data folder by the path below it, as a parent finds it.
-std::string NameOf(const std::filesystem::path& path) {
-  const std::filesystem::path& data = Folders::Current().data;
-  const std::filesystem::path inData = data.empty() ? std::filesystem::path() : path.lexically_relative(data);
-  return inData.empty() || *inData.begin() == ".." ? path.native() : inData.native();
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadList(const std::filesystem::path& path) {
@@ -43,7 +36,7 @@ std::optional<std::vector<std::string>> ReadList(const std::filesystem::path& pa
   const auto [file, size] = OpenRegular(path);
   if (!file) return std::nullopt;
   if (size > kLongestList) {
-    Log::Warning("The list {} is over {} bytes long, and is left unread.", NameOf(path), kLongestList);
+    Log::Warning("The list {} is over {} bytes long, and is left unread.", LogName(path), kLongestList);
     return std::nullopt;
   }
   std::string text(size, '\0');
@@ -52,7 +45,7 @@ std::optional<std::vector<std::string>> ReadList(const std::filesystem::path& pa
   std::vector<std::string> lines;
   for (const std::string_view line : Split(text, '\n')) {
     if (line.size() > kLongestLine) {
-      Log::Warning("The list {} has a line over {} bytes long, and is left unread.", NameOf(path), kLongestLine);
+      Log::Warning("The list {} has a line over {} bytes long, and is left unread.", LogName(path), kLongestLine);
       return std::nullopt;
     }
     lines.emplace_back(line);

@@ -1,5 +1,6 @@
 #include "engine/io/log.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <mutex>
@@ -26,6 +27,22 @@ State& TheState() {
 const std::thread::id kMainThread = std::this_thread::get_id();
 constexpr std::array kLevelNames{"info", "warning", "error", "assert", "exception"};
 
+// One printed line a message, whatever names it holds: a NUL would end it early, a line feed would start another that
+// could pass for a message of its own, and other control characters would steer the terminal.
+std::string Escaped(std::string message) {
+  const auto isControl = [](unsigned char letter) { return letter < 0x20 || letter == 0x7f; };
+  if (std::ranges::none_of(message, isControl)) return message;
+  std::string escaped;
+  for (const char letter : message) {
+    if (isControl(static_cast<unsigned char>(letter))) {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
+    } else {
+      escaped += letter;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
 void Write(Level level, std::string message, std::source_location where) {
@@ -35,7 +52,8 @@ void Write(Level level, std::string message, std::source_location where) {
   State& state = TheState();
   const std::scoped_lock lock(state.mutex);
   if (level >= state.printedLevel) {
-    std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], line.message).c_str(), stderr);
+    const std::string printed = fmt::format("{}: {}\n", kLevelNames[static_cast<size_t>(level)], Escaped(line.message));
+    std::fwrite(printed.data(), 1, printed.size(), stderr);
   }
   if (std::exchange(state.telling, true)) return;
   const bool onMainThread = std::this_thread::get_id() == kMainThread;

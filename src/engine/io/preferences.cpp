@@ -23,10 +23,28 @@ void Set(std::string_view key, Json value) {
   stored = std::move(value);
 }
 
+// What the file holds; nothing, and the log says why, when it is there but cannot be used.
+Json Stored() {
+  std::error_code error;
+  const std::optional<Bytes> file = ReadFile(FilePath(), kLargestFile, error);
+  if (error == std::errc::no_such_file_or_directory) return Json::object();
+  if (error) {
+    Log::Error("Failed to read {}: {}", LogName(FilePath()), error.message());
+    return Json::object();
+  }
+  if (!file) {
+    Log::Warning("Failed to read {}: it is over {} bytes long", LogName(FilePath()), kLargestFile);
+    return Json::object();
+  }
+  Json stored = Json::parse(*file, nullptr, false);
+  if (!stored.is_object()) Log::Warning("Failed to read {}: it holds no table of settings", LogName(FilePath()));
+  return stored;
+}
+
 }  // namespace
 
 void Load() {
-  const Json stored = Json::parse(ReadFile(FilePath(), kLargestFile).value_or(Bytes()), nullptr, false);
+  const Json stored = Stored();
   values = Json::object();
   // A preference is a number or a text. Writing anything nested back would recurse as deep as the file likes.
   for (auto entry = stored.begin(); stored.is_object() && entry != stored.end(); ++entry) {
@@ -37,8 +55,9 @@ void Load() {
 
 void Save() {
   if (!changed) return;
-  changed = !ReplaceFile(FilePath(), AsBytes(values.dump(2, ' ', false, Json::error_handler_t::replace)));
-  if (changed) Log::Error("Could not write {}", FilePath().native());
+  std::error_code error;
+  changed = !ReplaceFile(FilePath(), AsBytes(values.dump(2, ' ', false, Json::error_handler_t::replace)), error);
+  if (changed) Log::Error("Could not write {}: {}", LogName(FilePath()), error.message());
 }
 
 bool HasKey(std::string_view key) { return values.contains(key); }

@@ -1,7 +1,10 @@
 #include "framework/persistence/data_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
@@ -27,12 +30,16 @@ using SaveFile::WriteToCompressedFile;
 // A directory to work in, which is gone again however the work ends.
 class ScratchDirectory {
  public:
-  explicit ScratchDirectory(fs::path path) : path_(std::move(path)) { fs::remove_all(path_); }
+  explicit ScratchDirectory(fs::path path) : path_(std::move(path)) {
+    std::error_code error;
+    if (!RemoveAll(path_, error) && error)
+      throw std::runtime_error(fmt::format("Failed to clear {}: {}", LogName(path_), error.message()));
+  }
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
   ~ScratchDirectory() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    RemoveAll(path_, ignored);
   }
 
   const fs::path& Path() const { return path_; }
@@ -52,9 +59,9 @@ std::optional<std::int64_t> IdFromName(const std::string& name) {
   return std::to_string(id) == name ? std::optional(id) : std::nullopt;
 }
 
-bool CopyFile(const fs::path& source, const fs::path& destination) {
-  const std::optional<Bytes> content = ReadFile(source);
-  return content && ReplaceFile(destination, *content);
+bool CopyFile(const fs::path& source, const fs::path& destination, std::error_code& error) {
+  const std::optional<Bytes> content = ReadFile(source, std::numeric_limits<size_t>::max(), error);
+  return content && ReplaceFile(destination, *content, error);
 }
 
 // Reads a record of "world.data" wherever it lies. Its creation time is its own, which names its folder.
@@ -82,7 +89,7 @@ void MakeWorldFromDirectory(std::int64_t id, const fs::path& source) {
   world->CreatedTimestamp = id;
   for (int write = 0; write < 2; ++write) {
     if (!WriteToCompressedFile(record, [&](ByteWriter& writer) { WorldIO::Write(*world, writer); }))
-      throw std::runtime_error("Failed to write " + FilePaths::LogName(record));
+      throw std::runtime_error("Failed to write " + LogName(record));
   }
   fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
   CopyDefaultScreenshotToWorld(id);
@@ -151,22 +158,24 @@ std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
 
 void CopyDefaultScreenshotToWorld(std::int64_t id) {
   const fs::path screenshot = FilePaths::WorldScreenshotPath(id);
-  if (std::error_code error; !fs::exists(screenshot, error)) CopyFile(FilePaths::DefaultScreenshotPath(), screenshot);
+  if (std::error_code error; !fs::exists(screenshot, error))
+    CopyFile(FilePaths::DefaultScreenshotPath(), screenshot, error);
 }
 
 void DirectoryCopy(const fs::path& sourceDirName, const fs::path& destDirName, bool copySubDirs) {
   if (!fs::is_directory(sourceDirName))
     throw std::runtime_error("Source directory does not exist or could not be found: " + sourceDirName.native());
-  fs::create_directories(destDirName);
+  if (std::error_code error; !MakeFolders(destDirName, error))
+    throw std::runtime_error(fmt::format("Failed to write {}: {}", LogName(destDirName), error.message()));
   std::vector<fs::path> subDirs;
   for (const fs::directory_entry& entry : fs::directory_iterator(sourceDirName)) {
     const fs::path copy = destDirName / entry.path().filename();
     if (entry.is_directory()) {
       subDirs.push_back(entry.path());
     } else if (std::error_code error; fs::exists(copy, error) || error) {
-      throw std::runtime_error("Cannot copy over " + FilePaths::LogName(copy));
-    } else if (!CopyFile(entry.path(), copy)) {
-      throw std::runtime_error("Failed to copy " + FilePaths::LogName(entry.path()));
+      throw std::runtime_error("Cannot copy over " + LogName(copy));
+    } else if (!CopyFile(entry.path(), copy, error)) {
+      throw std::runtime_error(fmt::format("Failed to copy {}: {}", LogName(entry.path()), error.message()));
     }
   }
   if (!copySubDirs) return;
@@ -182,12 +191,16 @@ std::vector<WorldMetadata> ListWorlds() {
       worlds.push_back({*id});
   }
   if (listed && listed != std::errc::no_such_file_or_directory)
-    Log::Error("Failed to read {}: {}", FilePaths::LogName(FilePaths::WorldsPath()), listed.message());
+    Log::Error("Failed to read {}: {}", LogName(FilePaths::WorldsPath()), listed.message());
   std::ranges::sort(worlds, std::greater(), &WorldMetadata::Id);
   return worlds;
 }
 
-void RemoveWorld(std::int64_t id) { fs::remove_all(FilePaths::WorldBasePath(id)); }
+void RemoveWorld(std::int64_t id) {
+  if (std::error_code error; !RemoveAll(FilePaths::WorldBasePath(id), error) && error)
+    throw std::runtime_error(
+        fmt::format("Failed to remove {}: {}", LogName(FilePaths::WorldBasePath(id)), error.message()));
+}
 
 std::int64_t NewWorldFromPremade(std::string_view premadeName) {
   const fs::path premadePath = FilePaths::PremadeWorldPath(premadeName);
@@ -214,7 +227,8 @@ std::int64_t NewWorldFromCompressedData(std::span<const std::uint8_t> pack) {
 void SaveMyKelmoWorld(const fs::path& path, std::int64_t id) {
   ByteWriter writer;
   WorldPack::RecursivelyPackFiles(FilePaths::WorldBasePath(id), writer);
-  if (!ReplaceFile(path, writer.Bytes())) throw std::runtime_error("Failed to write " + path.native());
+  if (std::error_code error; !ReplaceFile(path, writer.Bytes(), error))
+    throw std::runtime_error(fmt::format("Failed to write {}: {}", LogName(path), error.message()));
 }
 
 }  // namespace kelmo::DataManager

@@ -19,11 +19,6 @@ path InventoryPath() { return Folders::Current().data / "application/inventory.d
 path TemporaryWorldPath(std::int64_t id) { return Folders::Current().cache / "worlds" / std::to_string(id); }
 path BackupPathFromPath(const path& file) { return file.native() + ".bak"; }
 
-std::string LogName(const path& file) {
-  const path inside = file.lexically_relative(Folders::Current().data);
-  return inside.empty() || *inside.begin() == ".." ? file.native() : inside.native();
-}
-
 path PremadeWorldPath(std::string_view name) { return Assets::Root() / "PremadeWorlds" / name; }
 path DefaultScreenshotPath() { return Assets::Root() / "art" / "default_screenshot.png"; }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 // Where everything that is saved lies.
@@ -18,9 +17,6 @@ std::filesystem::path ApplicationDataPath();
 std::filesystem::path InventoryPath();
 std::filesystem::path TemporaryWorldPath(std::int64_t id);
 std::filesystem::path BackupPathFromPath(const std::filesystem::path& file);
-
-// How the log names a file: from the data folder, when it lies there, as a parent would look for it.
-std::string LogName(const std::filesystem::path& file);
 
 // These two ship with the game and are read where they lie.
 std::filesystem::path PremadeWorldPath(std::string_view name);

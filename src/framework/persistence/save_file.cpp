@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -54,13 +53,12 @@ fs::path Culprit(const fs::path& file, std::error_code& error) {
 
 void TellUnreadable(const fs::path& file, std::error_code error) {
   const fs::path culprit = Culprit(file, error);
-  if (toldUnreadable.insert(culprit).second)
-    Log::Error("Failed to read {}: {}", FilePaths::LogName(culprit), error.message());
+  if (toldUnreadable.insert(culprit).second) Log::Error("Failed to read {}: {}", LogName(culprit), error.message());
 }
 
 void TellInTheWay(const fs::path& obstacle) {
   if (toldInTheWay.insert(obstacle).second)
-    Log::Warning("{} is in the way, so the save goes round it", FilePaths::LogName(obstacle));
+    Log::Warning("{} is in the way, so the save goes round it", LogName(obstacle));
 }
 
 enum class Read { Missing, Loaded, Refused, Unreadable };
@@ -68,17 +66,17 @@ enum class Read { Missing, Loaded, Refused, Unreadable };
 Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
-  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+  // A file below a folder that is missing is missing too; one below something else that stands there is not.
+  if (error && error != std::errc::no_such_file_or_directory) {
     TellUnreadable(path, error);
     return Read::Unreadable;
   }
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
-  // A file below something that is no folder is missing too, as when the whole realm's folder is.
   if (error) return Read::Missing;
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
-    Log::Warning("Failed to decompress file {}", FilePaths::LogName(path));
+    Log::Warning("Failed to decompress file {}", LogName(path));
     return Read::Refused;
   }
   try {
@@ -86,7 +84,7 @@ Read TryLoad(const fs::path& path, const LoadDelegate& load) {
     load(reader);
     return Read::Loaded;
   } catch (const DamagedData& damage) {
-    Log::Warning("Failed to read {}: {}", FilePaths::LogName(path), damage.what());
+    Log::Warning("Failed to read {}: {}", LogName(path), damage.what());
     return Read::Refused;
   }
 }
@@ -98,14 +96,26 @@ bool IsInTheWay(const std::error_code& error) {
          error == operation_not_permitted || error == permission_denied || error == device_or_resource_busy;
 }
 
+// Where the file is something else, the loader takes its backup.
+bool StandsInTheWay(const fs::path& file) {
+  std::error_code error;
+  const fs::file_type type = fs::symlink_status(file, error).type();
+  return type != fs::file_type::regular && type != fs::file_type::not_found;
+}
+
 // A draft beside the file that nothing holds: the usual one, or another when what stands there cannot be removed.
-std::optional<fs::path> FreeDraft(const fs::path& file) {
+std::optional<fs::path> FreeDraft(const fs::path& file, std::error_code& error) {
+  if (!LiesInside(file.parent_path(), error)) return std::nullopt;
   const fs::path usual = file.native() + ".tmp";
   for (int other = 0; other <= kOtherDrafts; ++other) {
     const fs::path draft = other == 0 ? usual : fs::path(fmt::format("{}.{}", usual.native(), other));
-    std::error_code error;
-    fs::remove(draft, error);
-    if (fs::symlink_status(draft, error).type() != fs::file_type::not_found) continue;
+    std::error_code looked;
+    Remove(draft, error);
+    if (fs::symlink_status(draft, looked).type() != fs::file_type::not_found) {
+      if (!error) error = std::make_error_code(std::errc::file_exists);
+      continue;
+    }
+    error.clear();
     if (other == 0) {
       toldInTheWay.erase(usual);
     } else {
@@ -119,30 +129,30 @@ std::optional<fs::path> FreeDraft(const fs::path& file) {
 enum class Step { Done, InTheWay, Failed };
 
 // Renames a finished draft over the file, or takes it away again.
-Step PutInPlace(const fs::path& draft, const fs::path& path) {
-  std::error_code error;
+Step PutInPlace(const fs::path& draft, const fs::path& path, std::error_code& error) {
+  std::error_code ignored;
   // An empty folder gives way; one that holds anything is left alone.
-  if (fs::is_directory(fs::symlink_status(path, error))) fs::remove(path, error);
-  fs::rename(draft, path, error);
-  if (!error) return Step::Done;
-  const bool inTheWay = IsInTheWay(error);
-  fs::remove(draft, error);
-  return inTheWay ? Step::InTheWay : Step::Failed;
+  if (fs::is_directory(fs::symlink_status(path, ignored))) Remove(path, ignored);
+  if (MoveOver(draft, path, error)) return Step::Done;
+  Remove(draft, ignored);
+  return IsInTheWay(error) ? Step::InTheWay : Step::Failed;
 }
 
 // The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
 // A link costs no writing; a folder that cannot hold one gets a synced copy. A backup that cannot be put in its place
 // is gone without, and the file is saved all the same.
-bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record) {
-  const std::optional<fs::path> draft = FreeDraft(backup);
+bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record,
+                  std::error_code& error) {
+  const std::optional<fs::path> draft = FreeDraft(backup, error);
   if (!draft) return false;
-  std::error_code error;
-  fs::create_hard_link(path, *draft, error);
-  if (error && !WriteAndSync(*draft, record)) {
-    fs::remove(*draft, error);
+  std::error_code linked;
+  fs::create_hard_link(path, *draft, linked);
+  if (linked && !WriteAndSync(*draft, record, error)) {
+    std::error_code ignored;
+    Remove(*draft, ignored);
     return false;
   }
-  switch (PutInPlace(*draft, backup)) {
+  switch (PutInPlace(*draft, backup, error)) {
     case Step::Done:
       toldInTheWay.erase(backup);
       return true;
@@ -155,13 +165,24 @@ bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const 
   return false;
 }
 
-bool WriteRecord(const fs::path& path, std::span<const std::uint8_t> record) {
-  const std::optional<fs::path> draft = FreeDraft(path);
-  if (!draft) return false;
-  if (WriteAndSync(*draft, record)) return PutInPlace(*draft, path) == Step::Done;
-  std::error_code error;
-  fs::remove(*draft, error);
-  return false;
+Step WriteRecord(const fs::path& path, std::span<const std::uint8_t> record, std::error_code& error) {
+  const std::optional<fs::path> draft = FreeDraft(path, error);
+  if (!draft) return Step::Failed;
+  if (WriteAndSync(*draft, record, error)) return PutInPlace(*draft, path, error);
+  std::error_code ignored;
+  Remove(*draft, ignored);
+  return Step::Failed;
+}
+
+// Where something that is no file stands in the file's place, the record goes where the loader then looks: its
+// backup. Every save tries the file first.
+bool WriteRecordOrBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record,
+                         std::error_code& error) {
+  const Step step = WriteRecord(path, record, error);
+  if (step == Step::Done) toldInTheWay.erase(path);
+  if (step != Step::InTheWay || !StandsInTheWay(path)) return step == Step::Done;
+  TellInTheWay(path);
+  return WriteRecord(backup, record, error) == Step::Done;
 }
 
 // What the game holds for the file came from a record again.
@@ -174,8 +195,7 @@ void Release(const fs::path& path) {
 
 bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   if (heldFiles.contains(path)) {
-    if (toldHeld.insert(path).second)
-      Log::Warning("Saved nothing over {}, which could not be read", FilePaths::LogName(path));
+    if (toldHeld.insert(path).second) Log::Warning("Saved nothing over {}, which could not be read", LogName(path));
     return false;
   }
 
@@ -190,17 +210,19 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const fs::path backup = FilePaths::BackupPathFromPath(path);
   const Bytes previous = ReadFile(path, kMaxSize).value_or(Bytes());
   // Most autosaves change nothing, and waiting for the disk can cost a frame.
-  if (previous == compressed && ReadFile(backup, kMaxSize) == compressed) return true;
+  const bool goneRound = toldInTheWay.contains(path) && StandsInTheWay(path);
+  if ((previous == compressed || goneRound) && ReadFile(backup, kMaxSize) == compressed) return true;
 
   std::error_code error;
-  fs::create_directories(path.parent_path(), error);
+  MakeFolders(path.parent_path(), error);  // what stops it stops the write, which says why
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
-  if ((previousIsWhole && !KeepAsBackup(path, backup, previous)) || !WriteRecord(path, *compressed)) {
-    Log::Error("Failed to write {}", FilePaths::LogName(path));
+  if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
+      !WriteRecordOrBackup(path, backup, *compressed, error)) {
+    Log::Error("Failed to write {}: {}", LogName(path), error.message());
     return false;
   }
   refusedFiles.erase(path);
-  if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) const std::ofstream emptyBackup(backup);
+  if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) (void)WriteFile(backup, {}, error);
   return true;
 }
 

@@ -1,12 +1,12 @@
 #include "framework/persistence/world_pack.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
-#include "framework/persistence/file_paths.h"
 
 namespace kelmo::WorldPack {
 namespace {
@@ -32,7 +32,8 @@ class Unpacker {
 
   void UnpackDirectory(const fs::path& directory, int depth) {
     if (depth > kMaxDepth) throw DamagedData("the pack is nested too deeply");
-    fs::create_directories(directory);
+    if (std::error_code error; !MakeFolders(directory, error))
+      throw std::runtime_error(fmt::format("Failed to write {}: {}", LogName(directory), error.message()));
     for (int left = reader_.ReadInt32(); left > 0; --left) UnpackDirectory(directory / ReadName(), depth + 1);
     for (int left = reader_.ReadInt32(); left > 0; --left) UnpackFile(directory / ReadName());
   }
@@ -41,9 +42,9 @@ class Unpacker {
   void UnpackFile(const fs::path& path) {
     const int length = reader_.ReadInt32();
     if (length < 0) throw DamagedData("a file in the pack has a negative length");
-    const std::string_view content = AsText(reader_.ReadBytes(static_cast<std::size_t>(length)));
-    if (!(std::ofstream(path, std::ios::binary) << content << std::flush))
-      throw std::runtime_error("Failed to write " + path.native());
+    std::error_code error;
+    if (!WriteFile(path, reader_.ReadBytes(static_cast<std::size_t>(length)), error))
+      throw std::runtime_error(fmt::format("Failed to write {}: {}", LogName(path), error.message()));
   }
 
   // A NUL would end the name early for the system, and so could hide "..".
@@ -75,7 +76,7 @@ void RecursivelyPackFiles(const fs::path& directory, ByteWriter& writer) {
   writer.WriteCount(files.size());
   for (const fs::path& file : files) {
     const std::optional<Bytes> content = ReadFile(file);
-    if (!content) throw std::runtime_error("Failed to read " + FilePaths::LogName(file));
+    if (!content) throw std::runtime_error("Failed to read " + LogName(file));
     Log::Info("writing file {} length {} length2 {}", file.filename().native(), fs::file_size(file), content->size());
     writer.WriteString(file.filename().native());
     writer.WriteCount(content->size());

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "engine/io/files.h"
@@ -24,7 +23,7 @@ void LocalAnalytics::Append(std::string_view kind, std::string text) const {
   }
   text.resize(std::min(text.size(), kLongestLine));
   std::ranges::replace(text, '\n', ' ');
-  std::ofstream(file, std::ios::app) << kind << ": " << text << '\n';
+  AppendToFile(file, fmt::format("{}: {}\n", kind, text));
   if (debugging_) std::cerr << kind << ": " << text << '\n';
 }
 

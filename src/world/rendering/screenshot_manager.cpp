@@ -65,9 +65,8 @@ void ScreenshotManager::TakeScreenshot() {
 
 void ScreenshotManager::SaveScreenshot(const std::filesystem::path& path) {
   if (!hasPicture) return;
-  if (!ReplaceFile(path, renderTexture->ReadPixels().EncodePng())) {
-    Log::Error("The world's picture could not be written to {}", path.string());
-  }
+  if (std::error_code error; !ReplaceFile(path, renderTexture->ReadPixels().EncodePng(), error))
+    Log::Error("The world's picture could not be written to {}: {}", LogName(path), error.message());
 }
 
 }  // namespace kelmo

@@ -1,7 +1,7 @@
 #include "framework/persistence/save_file.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 #include <csignal>
 #include <random>
 
+#include "engine/io/log.h"
 #include "support/data_folder.h"
 #include "support/records.h"
 
@@ -77,7 +78,17 @@ class SaveFileTest : public testing::Test {
     return WIFEXITED(status) ? std::optional(WEXITSTATUS(status) == 0) : std::nullopt;
   }
 
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))
+      names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
   DataFolder folder;
+  std::vector<std::string> log;
+  Log::Listener listener{[this](const Log::Line& line) { log.push_back(line.message); }};
   fs::path path = folder.Path() / "deep/down/record";
   fs::path backup = folder.Path() / "deep/down/record.bak";
   bool corrupt = false;
@@ -127,6 +138,65 @@ TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
   std::ranges::generate(noise, std::mt19937());
   EXPECT_FALSE(SaveFile::WriteToCompressedFile(path, [&](ByteWriter& writer) { writer.WriteBytes(noise); }));
   EXPECT_EQ(Records::Stored(path), Record(1LL));
+}
+
+TEST_F(SaveFileTest, AFolderInTheFilesPlaceHasTheRecordGoToItsBackupUntilItIsGone) {
+  Save(1);
+  Save(2);
+  fs::remove(path);
+  fs::create_directories(path / "holiday");
+  for (int value = 3; value < 5; ++value) {
+    EXPECT_TRUE(Save(value));
+    EXPECT_EQ(Load(), value);
+  }
+  EXPECT_THAT(log, testing::Contains("deep/down/record is in the way, so the save goes round it").Times(1));
+  EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("Failed to write"))));
+
+  fs::remove_all(path);
+  EXPECT_TRUE(Save(5));
+  EXPECT_EQ(Records::Stored(path), Record(5LL));
+  EXPECT_EQ(Records::Stored(backup), Record(4LL));
+}
+
+TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
+  const TemporaryFolder elsewhere;
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* why;
+  };
+  for (const Case& each : {
+           Case{"a file where its folder should be",
+                [&] { ASSERT_TRUE(ReplaceFile(path.parent_path(), AsBytes("notes"))); }, "Not a directory"},
+           Case{"a folder that leads out of the data folder",
+                [&] { fs::create_directory_symlink(elsewhere.Path(), path.parent_path()); },
+                "Too many levels of symbolic links"},
+           Case{"a disk that fails", [] { sabotage = {.stepsLeft = 0}; }, "Input/output error"},
+       }) {
+    SCOPED_TRACE(each.what);
+    fs::remove_all(folder.Path() / "deep");
+    fs::create_directories(path.parent_path().parent_path());
+    each.damage();
+    log.clear();
+    EXPECT_FALSE(Save(1));
+    sabotage = {};
+    EXPECT_THAT(log, testing::ElementsAre(fmt::format("Failed to write deep/down/record: {}", each.why)));
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+  }
+}
+
+// Where a write failed after its backup was made, the file and its backup are one, by two names.
+TEST_F(SaveFileTest, NoDraftOutlivesItsSaveEvenWhereTheBackupIsTheFileItself) {
+  Save(1);
+  Save(2);
+  sabotage = {.stepsLeft = 2};  // the link, the rename of the backup, and then the new record's sync
+  EXPECT_FALSE(Save(3));
+  sabotage = {};
+  ASSERT_EQ(fs::hard_link_count(path), 2U);
+  EXPECT_TRUE(Save(3));
+  EXPECT_THAT(Entries(), testing::ElementsAre("record", "record.bak"));
+  EXPECT_EQ(Load(), 3);
+  EXPECT_EQ(Records::Stored(backup), Record(2LL));
 }
 
 TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheFileInPlaceWithTheOldRecordOrTheNew) {
