@@ -44,12 +44,24 @@ const fs::path* OwnFolderOf(const fs::path& path) {
 bool LiesInside(const fs::path& place, std::error_code& error) {
   const fs::path* folder = OwnFolderOf(place);
   if (!folder) return true;
-  const fs::path real = fs::weakly_canonical(place, error);
-  const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(*folder, error);
-  if (error) return false;
-  if (Within(real, realFolder)) return true;
-  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-  return false;
+  // Only a link below the folder can lead out of it, as the folder itself may be one; and a save passes here a dozen
+  // times, so each step down is one look, and only a link is followed to see where it ends.
+  fs::path walked = folder->lexically_normal();
+  for (const fs::path& step : place.lexically_normal().lexically_relative(walked)) {
+    walked /= step;
+    struct stat status {};
+    // What is not there yet is made a folder of the game's own; what cannot be looked into fails the work itself.
+    if (lstat(walked.c_str(), &status) != 0) return true;
+    if (!S_ISLNK(status.st_mode)) continue;
+    const fs::path end = fs::canonical(walked, error);
+    const fs::path realFolder = error ? fs::path() : fs::canonical(*folder, error);
+    if (error) return false;
+    if (end != realFolder && !Within(end, realFolder)) {
+      error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return false;
+    }
+  }
+  return true;
 }
 
 namespace {
