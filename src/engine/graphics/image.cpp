@@ -201,13 +201,15 @@ Image ResizeRowsAndTranspose(const Image& source, int width) {
 
 }  // namespace
 
-std::optional<Image> Image::Decode(std::span<const uint8_t> file, PictureLimit limit) {
+std::optional<Image> Image::Decode(std::span<const uint8_t> file, PictureLimit limit, int shownSide) {
   const std::optional<Header> png = ReadPngHeader(file);
   const std::optional<Header> header = png ? png : ReadJpegHeader(file);
   if (!header || header->width < 1 || header->height < 1 || header->width > limit.longestSide ||
       header->height > limit.longestSide || header->width > limit.mostPixels / header->height)
     return {};
-  return png ? DecodePng(file, *header) : DecodeJpeg(file, *header);
+  std::optional<Image> image = png ? DecodePng(file, *header) : DecodeJpeg(file, *header);
+  while (image && shownSide > 0 && std::max(image->Width(), image->Height()) > shownSide) *image = image->Halved();
+  return image;
 }
 
 Image Image::Load(std::string_view assetPath) {
@@ -215,7 +217,7 @@ Image Image::Load(std::string_view assetPath) {
   throw AssetError(fmt::format("The asset {} is not a picture.", assetPath));
 }
 
-Bytes Image::EncodePng(Channels channels) const {
+Bytes Image::EncodePng(Channels channels, Effort /*effort*/) const {
   PngWriting writing;
   if (!writing.info) return {};
   Bytes file;

@@ -13,6 +13,8 @@ namespace kelmo {
 struct PictureLimit {
   int64_t mostPixels = 50'000'000;
   int64_t longestSide = 1 << 16;
+  // What the decode may work in besides the picture that it gives; 0 allows what this picture takes at full size.
+  int64_t mostWorkingBytes = 0;
 };
 
 // Pixels in memory, the bottom row first.
@@ -24,12 +26,16 @@ class Image {
 
   // From the bytes of a PNG or JPEG file, which may be hostile. Its own header names the one decoder that may read
   // it, and the limit is checked against that header before anything is decoded. A decode that would work in much
-  // more memory than its pixels take, or that gives another size than the header's, is refused.
-  static std::optional<Image> Decode(std::span<const uint8_t> file, PictureLimit limit = {});
+  // more memory than its pixels take, or that gives another size than the header's, is refused. A photo is turned
+  // upright as its camera noted. Given `shownSide`, the picture comes no larger than that on its longer side, made
+  // so as it is decoded.
+  static std::optional<Image> Decode(std::span<const uint8_t> file, PictureLimit limit = {}, int shownSide = 0);
   static Image Load(std::string_view assetPath);  // Throws AssetError.
 
   enum class Channels { Rgb, Rgba };
-  Bytes EncodePng(Channels channels = Channels::Rgb) const;
+  // The fastest gives the same pixels in a larger file: for a photo, which hardly shrinks at the slower levels.
+  enum class Effort { Smallest, Fastest };
+  Bytes EncodePng(Channels channels = Channels::Rgb, Effort effort = Effort::Smallest) const;
   Bytes EncodeJpeg(int quality) const;
 
   int Width() const { return width_; }
