@@ -62,8 +62,9 @@ void TellInTheWay(const fs::path& obstacle) {
 }
 
 enum class Read { Missing, Loaded, Refused, Unreadable };
+enum class Copy { File, Backup };
 
-Read TryLoad(const fs::path& path, const LoadDelegate& load) {
+Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
   // A file below a folder that is missing is missing too; one below something else that stands there is not.
@@ -74,6 +75,8 @@ Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
   if (error) return Read::Missing;
+  // The first save of a file leaves an empty backup beside it, which holds no record yet rather than a damaged one.
+  if (copy == Copy::Backup && file->empty()) return Read::Missing;
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
     Log::Warning("Failed to decompress file {}", LogName(path));
@@ -227,14 +230,14 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
 }
 
 LoadResult ReadFromCompressedFile(const fs::path& path, const LoadDelegate& load) {
-  const Read file = TryLoad(path, load);
+  const Read file = TryLoad(path, Copy::File, load);
   if (file == Read::Loaded) {
     Release(path);
     return {.loaded = true};
   }
   if (file == Read::Refused) refusedFiles.insert(path);
 
-  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), load);
+  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), Copy::Backup, load);
   const bool loaded = backup == Read::Loaded;
   const bool unreadable = !loaded && (file == Read::Unreadable || backup == Read::Unreadable);
   if (unreadable) {

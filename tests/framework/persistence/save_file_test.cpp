@@ -132,6 +132,34 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsBackupAndNeverReplacesIt) {
   }
 }
 
+// The first save of a file leaves an empty backup beside it, which holds no record yet and is no damage.
+TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveIsNoBackupAndGivesNoWarning) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<std::string> warnings;
+  };
+  for (const Case& each : {
+           Case{"the file is missing", [&] { fs::remove(path); }, {}},
+           Case{"the file is cut", [&] { fs::resize_file(path, 3); }, {"Failed to decompress file deep/down/record"}},
+           Case{"both are cut",
+                [&] {
+                  fs::resize_file(path, 3);
+                  ASSERT_TRUE(ReplaceFile(backup, AsBytes("cut")));
+                },
+                {"Failed to decompress file deep/down/record", "Failed to decompress file deep/down/record.bak"}},
+       }) {
+    SCOPED_TRACE(each.name);
+    fs::remove_all(path.parent_path());
+    Save(1);
+    ASSERT_EQ(fs::file_size(backup), 0U);
+    each.damage();
+    log.clear();
+    EXPECT_EQ(Load(), std::nullopt);
+    EXPECT_EQ(log, each.warnings);
+  }
+}
+
 TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
   Save(1);
   Bytes noise(SaveFile::kMaxSize);
