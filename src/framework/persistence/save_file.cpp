@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -25,6 +27,9 @@ std::set<fs::path> heldFiles;
 std::set<fs::path> toldUnreadable;
 std::set<fs::path> toldHeld;
 std::set<fs::path> toldInTheWay;
+// Why each file that is failing to be written failed last. Every autosave tries it again, and it is told of once
+// more only when its reason changes, or when it fails again after it has been written.
+std::map<fs::path, std::error_code> failingWrites;
 
 // Beside the usual draft, for when something that cannot be removed stands there.
 constexpr int kOtherDrafts = 3;
@@ -54,6 +59,12 @@ fs::path Culprit(const fs::path& file, std::error_code& error) {
 void TellUnreadable(const fs::path& file, std::error_code error) {
   const fs::path culprit = Culprit(file, error);
   if (toldUnreadable.insert(culprit).second) Log::Error("Failed to read {}: {}", LogName(culprit), error.message());
+}
+
+void TellFailedWrite(const fs::path& file, const std::error_code& error) {
+  const auto [told, first] = failingWrites.try_emplace(file, error);
+  if (first || std::exchange(told->second, error) != error)
+    Log::Error("Failed to write {}: {}", LogName(file), error.message());
 }
 
 void TellInTheWay(const fs::path& obstacle) {
@@ -221,9 +232,10 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
   if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
       !WriteRecordOrBackup(path, backup, *compressed, error)) {
-    Log::Error("Failed to write {}: {}", LogName(path), error.message());
+    TellFailedWrite(path, error);
     return false;
   }
+  failingWrites.erase(path);
   refusedFiles.erase(path);
   if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) (void)WriteFile(backup, {}, error);
   return true;

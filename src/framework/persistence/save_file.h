@@ -26,8 +26,8 @@ struct LoadResult {
   bool unreadable = false;
 };
 
-// A failure is logged, and leaves the previous record in place. Something in the way of the backup or of the draft
-// beside the file is gone round, and told of once.
+// A failure is logged, and leaves the previous record in place; a file that goes on failing alike is logged once.
+// Something in the way of the backup or of the draft beside the file is gone round, and told of once.
 bool WriteToCompressedFile(const std::filesystem::path& path, const SaveDelegate& save);
 LoadResult ReadFromCompressedFile(const std::filesystem::path& path, const LoadDelegate& load);
 

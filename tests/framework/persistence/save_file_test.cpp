@@ -213,6 +213,29 @@ TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
   }
 }
 
+// Every autosave tries a failing file again: a parent reads of it once, and again only when something has changed.
+TEST_F(SaveFileTest, AFileThatGoesOnFailingIsLoggedOnceForEachReasonAndAgainAfterItWasWritten) {
+  const auto blockFolder = [&] {
+    fs::remove_all(path.parent_path());
+    ASSERT_TRUE(ReplaceFile(path.parent_path(), AsBytes("notes")));
+  };
+  std::int64_t value = 0;
+  blockFolder();
+  for (int save = 0; save < 10; ++save) EXPECT_FALSE(Save(++value));
+  fs::remove(path.parent_path());
+  for (int save = 0; save < 3; ++save) {
+    sabotage = {.stepsLeft = 0};
+    EXPECT_FALSE(Save(++value));
+  }
+  sabotage = {};
+  EXPECT_TRUE(Save(++value));
+  blockFolder();
+  for (int save = 0; save < 3; ++save) EXPECT_FALSE(Save(++value));
+  EXPECT_THAT(log, testing::ElementsAre("Failed to write deep/down/record: Not a directory",
+                                        "Failed to write deep/down/record: Input/output error",
+                                        "Failed to write deep/down/record: Not a directory"));
+}
+
 // Where a write failed after its backup was made, the file and its backup are one, by two names.
 TEST_F(SaveFileTest, NoDraftOutlivesItsSaveEvenWhereTheBackupIsTheFileItself) {
   Save(1);
