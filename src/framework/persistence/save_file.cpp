@@ -208,8 +208,15 @@ void Release(const fs::path& path) {
 }  // namespace
 
 bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
+  std::error_code ignored;
+  return WriteToCompressedFile(path, save, ignored);
+}
+
+bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::error_code& error) {
+  error.clear();
   if (heldFiles.contains(path)) {
     if (toldHeld.insert(path).second) Log::Warning("Saved nothing over {}, which could not be read", LogName(path));
+    error = std::make_error_code(std::errc::file_exists);
     return false;
   }
 
@@ -218,6 +225,7 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const std::optional<Bytes> compressed = Convert(CompressBuffer, writer.Bytes());
   if (!compressed) {
     Log::Warning("Failed to compress buffer");
+    error = std::make_error_code(std::errc::file_too_large);
     return false;
   }
 
@@ -227,7 +235,6 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const bool goneRound = toldInTheWay.contains(path) && StandsInTheWay(path);
   if ((previous == compressed || goneRound) && ReadFile(backup, kMaxSize) == compressed) return true;
 
-  std::error_code error;
   MakeFolders(path.parent_path(), error);  // what stops it stops the write, which says why
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
   if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
@@ -237,7 +244,11 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   }
   failingWrites.erase(path);
   refusedFiles.erase(path);
-  if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) (void)WriteFile(backup, {}, error);
+  error.clear();
+  // A first save leaves an empty backup, which the loader reads as none.
+  std::error_code placeholder;
+  if (fs::symlink_status(backup, placeholder).type() == fs::file_type::not_found)
+    (void)WriteFile(backup, {}, placeholder);
   return true;
 }
 
