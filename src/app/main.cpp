@@ -14,10 +14,15 @@ int main(int argc, char** argv) {
   return RunProgram(parser, argc, argv, [&](const CommonOptions& options) {
     const Folders folders =
         options.data.empty() ? DesktopHost::UserFolders(Application::kAlbumName) : Folders::Under(options.data);
-    DesktopHost host(options.size, fullscreen, folders);
-    const Application application(options.config);
-    Application::Start(options.scene);
-    host.Run();
+    try {
+      DesktopHost host(options.size, fullscreen, folders);
+      const Application application(options.config);
+      Application::Start(options.scene);
+      host.Run();
+    } catch (const UnwritableFolder& error) {
+      DesktopHost::ShowFatalMessage(error.what());
+      throw;
+    }
     return EXIT_SUCCESS;
   });
 }

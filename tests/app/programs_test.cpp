@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -50,6 +52,20 @@ TEST_F(Programs, WhatStopsTheGameFromStartingIsSaidInOneLine) {
     EXPECT_EQ(status, 1) << command;
     EXPECT_THAT(errors, HasSubstr(words));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+}
+
+// Run by root, the game is run as another user, whom a folder that is not theirs stops as it stops the player.
+TEST_F(Programs, AFolderThatCannotBeWrittenToIsNamedWithTheSystemsReason) {
+  const std::string player = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  // The folder itself, and one that cannot be made in it.
+  for (const char* folder : {"locked", "locked/worlds"}) {
+    const auto [status, out, errors] =
+        Run(fmt::format("chmod 755 . && mkdir -p locked && chmod 555 locked && {}env SDL_VIDEODRIVER=offscreen "
+                        "ALSOFT_DRIVERS=null $BIN/kelmo --data {}",
+                        player, folder));
+    EXPECT_EQ(status, 1) << folder;
+    EXPECT_EQ(errors, fmt::format("kelmo: The folder {} cannot be written to: Permission denied.\n", folder));
   }
 }
 

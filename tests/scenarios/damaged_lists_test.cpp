@@ -79,9 +79,14 @@ class DamagedLists : public MenuPlay {
   // A world of the child's, the only one, which the cache has a list for unless `list` is empty.
   int64_t MakeWorld(const std::string& list = {}) {
     OpenEmptyStage();
-    // The world before goes only once this one has its id: the game remembers what a world used by its id, and two
-    // worlds made in the same second would otherwise share one.
-    const int64_t id = DataManager::NewWorldFromPremade("first_steps");
+    // The game remembers what a world used by its id for as long as the process runs. An id is the second that its
+    // world is made in, or the next that no world there has: a world made soon after the one before has gone can take
+    // its id again, and would open on its memory. So each has an id that no world of these tests had, and those made
+    // meanwhile hold theirs until it has.
+    static std::set<int64_t> made;
+    int64_t id = 0;
+    while (!made.insert(id = DataManager::NewWorldFromPremade("first_steps")).second) {
+    }
     for (const fs::directory_entry& world : fs::directory_iterator(FilePaths::WorldsPath()))
       if (world.path() != FilePaths::WorldBasePath(id)) fs::remove_all(world.path());
     characters_ = DataManager::LoadWorld(id)->CharacterManager().Characters;

@@ -92,8 +92,9 @@ TEST_F(Saving, ASectionThatCannotBeWrittenIsKeptUntilItCanBe) {
   ASSERT_TRUE(ReplaceFile(obstacle, {}));
   Paint(Red, 5, 5);
   LookAt({200, 0});
-  Do("wait 1");
-  // The sections loaded meanwhile are named too: something else stands where their folder should be.
+  Do("wait 50");
+  // Each of ten autosaves tried the section again, and it is named once. The sections loaded meanwhile are named too:
+  // something else stands where their folder should be.
   EXPECT_THAT(State().log,
               testing::UnorderedElementsAre("Failed to read worlds/1/r_1: Not a directory",
                                             "Failed to write worlds/1/r_1/sections/s_0_0: Not a directory"));

@@ -93,7 +93,8 @@ TEST_F(CameraRollTest, APhotoThatCannotBeWrittenIsReportedAsFailed) {
   Save();
   Do("frames 1");
   EXPECT_THAT(saves, ElementsAre(SaveState::Failed));
-  EXPECT_THAT(State().log, ElementsAre(testing::HasSubstr("could not be written")));
+  EXPECT_THAT(State().log, ElementsAre(fmt::format("The photo could not be written to {}: Not a directory",
+                                                   Folders::Current().album.string())));
 }
 
 TEST_F(CameraRollTest, EveryAnswerEndsTheLoadThatIsRunning) {

@@ -20,6 +20,22 @@ if "$kelmo" --data "$data" 2>"$data/second" || ! grep -q 'already running' "$dat
   fail "a second copy was let in"
 fi
 
+# A folder that cannot be written to is named in a window of its own too, and the game ends once it is closed.
+windows() { xdotool search --classname '.*' | sort; }
+before=$(windows)
+"$kelmo" --data /proc/kelmo 2>"$data/unwritable" &
+stopped=$!
+message() { comm -13 <(echo "$before") <(windows) | head -1; }
+has_message() { [[ -n $(message) ]]; }
+wait_for has_message
+sleep 0.5  # until it has been drawn and listens for keys
+xdotool key --window "$(message)" Return
+status=0
+wait "$stopped" || status=$?
+((status == 1)) || fail "an unwritable folder ended the game with status $status"
+grep -q 'The folder /proc/kelmo cannot be written to: No such file or directory' "$data/unwritable" ||
+  fail "an unwritable folder was not named with the reason"
+
 # In a taller window the picture is letterboxed, 40 pixels down. Drag the red jelly from the toolbar into the sky.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 800 sleep 0.5
 ! has_file '*/r_1/sections/s_*' || fail "something was built before the drag"

@@ -99,6 +99,16 @@ Folders DesktopHost::UserFolders(std::string_view albumName) {
           .album = PicturesFolder(home) / albumName};
 }
 
+void DesktopHost::ShowFatalMessage(const std::string& sentence) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+  // Without a display the library draws nowhere, as tests ask it to; its message box would then look for a display
+  // of its own, and could wait there for a click that never comes.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy")
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelmo", sentence.c_str(), nullptr);
+  SDL_Quit();
+}
+
 void DesktopHost::Run() {
   try {
     RunFrames();

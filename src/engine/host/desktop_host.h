@@ -22,6 +22,11 @@ class DesktopHost {
   // Returns when the window is closed, a signal arrives or the game quits. Whatever ends it, the game saves first.
   void Run();
 
+  // Shows a sentence that stops the game in a window of its own, for a parent who started the game from the
+  // desktop's menu and sees no standard error. Returns when it is closed, at once where no one could see it: with
+  // no display, or one that draws off screen.
+  static void ShowFatalMessage(const std::string& sentence);
+
  private:
   using Clock = std::chrono::steady_clock;
 

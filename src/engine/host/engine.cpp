@@ -12,10 +12,14 @@
 namespace kelmo {
 
 Engine::DataLock::DataLock(const std::filesystem::path& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  // A folder that cannot be made says why better than the lock that then cannot be found in it.
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
   descriptor_ = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor_ < 0) throw std::runtime_error(fmt::format("The folder {} cannot be written to.", folder.native()));
+  if (descriptor_ < 0) {
+    const std::error_code why = made ? made : std::error_code(errno, std::generic_category());
+    throw UnwritableFolder(fmt::format("The folder {} cannot be written to: {}.", folder.native(), why.message()));
+  }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor_);
     throw std::runtime_error(fmt::format("Kelmo is already running on the worlds in {}.", folder.native()));

@@ -11,6 +11,12 @@
 
 namespace kelmo {
 
+// The data folder cannot be written to: one plain sentence that names it, with the system's reason.
+class UnwritableFolder : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 // Everything that a frame needs, one of each. A host feeds it time and input, and tells it when to run.
 class Engine {
  public:
@@ -29,7 +35,7 @@ class Engine {
     None,           // No camera renders. For timing the game's logic alone.
   };
 
-  // Throws one plain sentence if the data folder cannot be had, or is in use, or if there is no GL.
+  // Throws one plain sentence if the data folder cannot be had (UnwritableFolder), or is in use, or if there is no GL.
   explicit Engine(const Setup& setup);
 
   void RunFrame(const Time::Reading& reading, Drawing drawing = Drawing::Full);

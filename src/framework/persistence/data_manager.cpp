@@ -87,9 +87,10 @@ void MakeWorldFromDirectory(std::int64_t id, const fs::path& source) {
   const std::unique_ptr<World> world = ReadWorld(record);
   if (!world) throw DamagedData("There is no readable world in " + source.native());
   world->CreatedTimestamp = id;
+  const auto save = [&](ByteWriter& writer) { WorldIO::Write(*world, writer); };
   for (int write = 0; write < 2; ++write) {
-    if (!WriteToCompressedFile(record, [&](ByteWriter& writer) { WorldIO::Write(*world, writer); }))
-      throw std::runtime_error("Failed to write " + LogName(record));
+    if (std::error_code error; !WriteToCompressedFile(record, save, error))
+      throw std::runtime_error(fmt::format("Failed to write {}: {}", LogName(record), error.message()));
   }
   fs::rename(copy.Path(), FilePaths::WorldBasePath(id));
   CopyDefaultScreenshotToWorld(id);

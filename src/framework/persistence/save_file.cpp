@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -25,6 +27,9 @@ std::set<fs::path> heldFiles;
 std::set<fs::path> toldUnreadable;
 std::set<fs::path> toldHeld;
 std::set<fs::path> toldInTheWay;
+// Why each file that is failing to be written failed last. Every autosave tries it again, and it is told of once
+// more only when its reason changes, or when it fails again after it has been written.
+std::map<fs::path, std::error_code> failingWrites;
 
 // Beside the usual draft, for when something that cannot be removed stands there.
 constexpr int kOtherDrafts = 3;
@@ -56,14 +61,21 @@ void TellUnreadable(const fs::path& file, std::error_code error) {
   if (toldUnreadable.insert(culprit).second) Log::Error("Failed to read {}: {}", LogName(culprit), error.message());
 }
 
+void TellFailedWrite(const fs::path& file, const std::error_code& error) {
+  const auto [told, first] = failingWrites.try_emplace(file, error);
+  if (first || std::exchange(told->second, error) != error)
+    Log::Error("Failed to write {}: {}", LogName(file), error.message());
+}
+
 void TellInTheWay(const fs::path& obstacle) {
   if (toldInTheWay.insert(obstacle).second)
     Log::Warning("{} is in the way, so the save goes round it", LogName(obstacle));
 }
 
 enum class Read { Missing, Loaded, Refused, Unreadable };
+enum class Copy { File, Backup };
 
-Read TryLoad(const fs::path& path, const LoadDelegate& load) {
+Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
   // A file below a folder that is missing is missing too; one below something else that stands there is not.
@@ -74,6 +86,8 @@ Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
   if (error) return Read::Missing;
+  // The first save of a file leaves an empty backup beside it, which holds no record yet rather than a damaged one.
+  if (copy == Copy::Backup && file->empty()) return Read::Missing;
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
     Log::Warning("Failed to decompress file {}", LogName(path));
@@ -194,8 +208,15 @@ void Release(const fs::path& path) {
 }  // namespace
 
 bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
+  std::error_code ignored;
+  return WriteToCompressedFile(path, save, ignored);
+}
+
+bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::error_code& error) {
+  error.clear();
   if (heldFiles.contains(path)) {
     if (toldHeld.insert(path).second) Log::Warning("Saved nothing over {}, which could not be read", LogName(path));
+    error = std::make_error_code(std::errc::file_exists);
     return false;
   }
 
@@ -204,6 +225,7 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const std::optional<Bytes> compressed = Convert(CompressBuffer, writer.Bytes());
   if (!compressed) {
     Log::Warning("Failed to compress buffer");
+    error = std::make_error_code(std::errc::file_too_large);
     return false;
   }
 
@@ -213,28 +235,32 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   const bool goneRound = toldInTheWay.contains(path) && StandsInTheWay(path);
   if ((previous == compressed || goneRound) && ReadFile(backup, kMaxSize) == compressed) return true;
 
-  std::error_code error;
   MakeFolders(path.parent_path(), error);  // what stops it stops the write, which says why
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
   if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
       !WriteRecordOrBackup(path, backup, *compressed, error)) {
-    Log::Error("Failed to write {}: {}", LogName(path), error.message());
+    TellFailedWrite(path, error);
     return false;
   }
+  failingWrites.erase(path);
   refusedFiles.erase(path);
-  if (fs::symlink_status(backup, error).type() == fs::file_type::not_found) (void)WriteFile(backup, {}, error);
+  error.clear();
+  // A first save leaves an empty backup, which the loader reads as none.
+  std::error_code placeholder;
+  if (fs::symlink_status(backup, placeholder).type() == fs::file_type::not_found)
+    (void)WriteFile(backup, {}, placeholder);
   return true;
 }
 
 LoadResult ReadFromCompressedFile(const fs::path& path, const LoadDelegate& load) {
-  const Read file = TryLoad(path, load);
+  const Read file = TryLoad(path, Copy::File, load);
   if (file == Read::Loaded) {
     Release(path);
     return {.loaded = true};
   }
   if (file == Read::Refused) refusedFiles.insert(path);
 
-  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), load);
+  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), Copy::Backup, load);
   const bool loaded = backup == Read::Loaded;
   const bool unreadable = !loaded && (file == Read::Unreadable || backup == Read::Unreadable);
   if (unreadable) {

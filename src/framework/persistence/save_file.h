@@ -26,9 +26,12 @@ struct LoadResult {
   bool unreadable = false;
 };
 
-// A failure is logged, and leaves the previous record in place. Something in the way of the backup or of the draft
-// beside the file is gone round, and told of once.
+// A failure is logged, and leaves the previous record in place; a file that goes on failing alike is logged once.
+// Something in the way of the backup or of the draft beside the file is gone round, and told of once.
 bool WriteToCompressedFile(const std::filesystem::path& path, const SaveDelegate& save);
+// The same, and why it failed in the system's words: for a record too large to keep, "File too large"; for a file
+// that is there but could not be read, and is kept, "File exists".
+bool WriteToCompressedFile(const std::filesystem::path& path, const SaveDelegate& save, std::error_code& error);
 LoadResult ReadFromCompressedFile(const std::filesystem::path& path, const LoadDelegate& load);
 
 }  // namespace kelmo::SaveFile

@@ -37,9 +37,8 @@ bool IsPicture(const fs::path& file) {
 }
 
 // Makes an empty file under a name that nothing else has, or will take.
-std::optional<fs::path> ClaimName(const fs::path& folder) {
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
+std::optional<fs::path> ClaimName(const fs::path& folder, std::error_code& error) {
+  if (fs::create_directories(folder, error); error) return {};
   const std::tm now = fmt::localtime(Time::UnixSeconds());
   for (int number = 1;; ++number) {
     fs::path file = folder / fmt::format("Kelmo {:%Y-%m-%d %H.%M.%S} {}.png", now, number);
@@ -47,7 +46,10 @@ std::optional<fs::path> ClaimName(const fs::path& folder) {
       close(descriptor);
       return file;
     }
-    if (errno != EEXIST) return {};
+    if (errno != EEXIST) {
+      error.assign(errno, std::generic_category());
+      return {};
+    }
   }
 }
 
@@ -96,11 +98,12 @@ Image Album::Picture(const fs::path& file, int longestSide) {
 
 void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
   const fs::path& folder = Folders::Current().album;
-  const std::optional<fs::path> file = ClaimName(folder);
-  if (file && ReplaceFile(*file, png)) return Answer(kDidSave, "Success");
+  std::error_code error;
+  const std::optional<fs::path> file = ClaimName(folder, error);
+  if (file && ReplaceFile(*file, png, error)) return Answer(kDidSave, "Success");
 
   if (std::error_code ignored; file) fs::remove(*file, ignored);
-  Log::Error("The photo could not be written to {}", folder.string());
+  Log::Error("The photo could not be written to {}: {}", folder.string(), error.message());
   Answer(kDidSave, "Failed");
 }
 

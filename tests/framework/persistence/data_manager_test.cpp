@@ -26,6 +26,8 @@ class DataManagerTest : public testing::Test {
     EXPECT_TRUE(ReplaceFile(FilePaths::DefaultScreenshotPath(), AsBytes("picture")));
     section.objects = {{JObjectType::Lamp, {-90, -5}, true}};
   }
+  // What the game holds between its scenes lives as long as the process: the next test starts as a new game does.
+  ~DataManagerTest() override { GameState::Reset(); }
 
   void MakeWorld(std::int64_t id) const {
     const auto world = World::CreateWorld(id);

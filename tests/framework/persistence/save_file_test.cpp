@@ -132,6 +132,34 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsBackupAndNeverReplacesIt) {
   }
 }
 
+// The first save of a file leaves an empty backup beside it, which holds no record yet and is no damage.
+TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveIsNoBackupAndGivesNoWarning) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<std::string> warnings;
+  };
+  for (const Case& each : {
+           Case{"the file is missing", [&] { fs::remove(path); }, {}},
+           Case{"the file is cut", [&] { fs::resize_file(path, 3); }, {"Failed to decompress file deep/down/record"}},
+           Case{"both are cut",
+                [&] {
+                  fs::resize_file(path, 3);
+                  ASSERT_TRUE(ReplaceFile(backup, AsBytes("cut")));
+                },
+                {"Failed to decompress file deep/down/record", "Failed to decompress file deep/down/record.bak"}},
+       }) {
+    SCOPED_TRACE(each.name);
+    fs::remove_all(path.parent_path());
+    Save(1);
+    ASSERT_EQ(fs::file_size(backup), 0U);
+    each.damage();
+    log.clear();
+    EXPECT_EQ(Load(), std::nullopt);
+    EXPECT_EQ(log, each.warnings);
+  }
+}
+
 TEST_F(SaveFileTest, ARecordThatCannotBeCompressedChangesNothing) {
   Save(1);
   Bytes noise(SaveFile::kMaxSize);
@@ -183,6 +211,29 @@ TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
     EXPECT_THAT(log, testing::ElementsAre(fmt::format("Failed to write deep/down/record: {}", each.why)));
     EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
   }
+}
+
+// Every autosave tries a failing file again: a parent reads of it once, and again only when something has changed.
+TEST_F(SaveFileTest, AFileThatGoesOnFailingIsLoggedOnceForEachReasonAndAgainAfterItWasWritten) {
+  const auto blockFolder = [&] {
+    fs::remove_all(path.parent_path());
+    ASSERT_TRUE(ReplaceFile(path.parent_path(), AsBytes("notes")));
+  };
+  std::int64_t value = 0;
+  blockFolder();
+  for (int save = 0; save < 10; ++save) EXPECT_FALSE(Save(++value));
+  fs::remove(path.parent_path());
+  for (int save = 0; save < 3; ++save) {
+    sabotage = {.stepsLeft = 0};
+    EXPECT_FALSE(Save(++value));
+  }
+  sabotage = {};
+  EXPECT_TRUE(Save(++value));
+  blockFolder();
+  for (int save = 0; save < 3; ++save) EXPECT_FALSE(Save(++value));
+  EXPECT_THAT(log, testing::ElementsAre("Failed to write deep/down/record: Not a directory",
+                                        "Failed to write deep/down/record: Input/output error",
+                                        "Failed to write deep/down/record: Not a directory"));
 }
 
 // Where a write failed after its backup was made, the file and its backup are one, by two names.
