@@ -1,7 +1,9 @@
 #include "engine/io/held_folder.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -88,6 +90,13 @@ Descriptor StepDown(const Descriptor& at, const fs::path& step, const fs::path& 
   }
   error = Errno();
   return Descriptor();
+}
+
+// The whole way below a folder in one call, where it is all plain folders that are there: what a save finds nearly
+// always. Anything else, a link on the way or a folder to make, is left to the walk a step at a time.
+Descriptor OpenPlainWay(const Descriptor& at, const fs::path& way) {
+  open_how how{.flags = O_PATH | O_DIRECTORY | O_CLOEXEC, .mode = 0, .resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH};
+  return Descriptor(static_cast<int>(syscall(SYS_openat2, at.Get(), way.c_str(), &how, sizeof(how))));
 }
 
 Descriptor OpenOrMake(const fs::path& folder, HeldFolder::Missing missing, std::error_code& error) {
@@ -187,9 +196,12 @@ std::optional<HeldFolder> HeldFolder::Open(const fs::path& folder, Missing missi
   const fs::path* own = OwnFolderOf(wanted);
   // Outside the game's folders the way is the caller's; the game's own folder may itself be a link.
   Descriptor at = OpenOrMake(own ? *own : wanted, missing, error);
+  const fs::path way = own ? wanted.lexically_relative(*own) : fs::path(".");
+  if (Descriptor plain = at && way != "." ? OpenPlainWay(at, way) : Descriptor())
+    return HeldFolder(wanted, std::move(plain));
   if (own) {
     fs::path place = *own;
-    for (const fs::path& step : wanted.lexically_relative(*own)) {
+    for (const fs::path& step : way) {
       if (!at || step == ".") continue;
       place /= step;
       at = StepDown(at, step, place, missing, error);

@@ -228,7 +228,8 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save) {
   }
   refusedFiles.erase(path);
   // A backup from the first save on, empty until there is a record to keep; one that is there is left as it is.
-  (void)folder->WriteNew(backupName, {}, HeldFolder::Sync::No, error);
+  const bool backedUp = previousIsWhole && !toldInTheWay.contains(backup);
+  if (!backedUp) (void)folder->WriteNew(backupName, {}, HeldFolder::Sync::No, error);
   return true;
 }
 
