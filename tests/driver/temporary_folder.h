@@ -11,7 +11,8 @@ class TemporaryFolder {
   TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "kelmo-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("There is no room for a temporary folder.");
-    path_ = pattern;
+    // Where it really is, as the game takes its folders, so that the names that the game logs are found from it.
+    path_ = std::filesystem::canonical(pattern);
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;

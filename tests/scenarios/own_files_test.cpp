@@ -1,6 +1,6 @@
 // The game run by a player who owns the data folder, though not everything in it: a folder that another user or a
-// read-only card holds, and links that lead elsewhere. Run by root, the game is run as another user, whom the
-// folders the test locks stop as they would stop the player.
+// read-only card holds, and links that lead elsewhere, hers and other users'. Run by root, the game is run as another
+// user, whom the folders that the test locks stop as they would stop the player, and whose links are hers.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,13 +42,13 @@ class Place {
     return file;
   }
 
-  // The data folder is the player's, but for the folders locked.
-  void HandOver(const std::vector<fs::path>& locked) const {
+  // The data folder is the player's, but for the folders locked and the links that another user made there.
+  void HandOver(const std::vector<fs::path>& others) const {
     if (geteuid() != 0) return;
     EXPECT_EQ(lchown(Data().c_str(), kSomeoneElse, kSomeoneElse), 0);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Data()))
       EXPECT_EQ(lchown(entry.path().c_str(), kSomeoneElse, kSomeoneElse), 0);
-    for (const fs::path& folder : locked) EXPECT_EQ(lchown(folder.c_str(), 0, 0), 0);
+    for (const fs::path& place : others) EXPECT_EQ(lchown(place.c_str(), 0, 0), 0);
   }
 
  private:
@@ -82,20 +82,20 @@ TEST(OwnFiles, WhatTheCacheCannotKeepCostsNothingAndNothingElsewhereIsWritten) {
     EXPECT_TRUE(Play(place.Data()));
     EXPECT_TRUE(fs::is_fifo(place.Preload() / "Game.txt"));
   }
-  // A link to someone's file, which the game cannot take away.
+  // Another user's link to someone's file, which the game cannot take away.
   {
-    SCOPED_TRACE("a link to a file elsewhere");
+    SCOPED_TRACE("another user's link to a file elsewhere");
     Place place;
     const fs::path notes = place.MakeElsewhere("notes.txt", "mine\n");
     fs::create_symlink(notes, place.Preload() / "Game.txt");
     readOnly(place.Preload());
-    place.HandOver({place.Preload()});
+    place.HandOver({place.Preload(), place.Preload() / "Game.txt"});
     EXPECT_TRUE(Play(place.Data()));
     EXPECT_EQ(Content(notes), "mine\n");
   }
-  // The cache's folder, and the worlds' folder, as links to folders elsewhere.
+  // The cache's folder, and the worlds' folder, as another user's links to folders elsewhere.
   {
-    SCOPED_TRACE("links to folders elsewhere");
+    SCOPED_TRACE("another user's links to folders elsewhere");
     Place place;
     const fs::path list = place.MakeElsewhere("preload/Game.txt", "mine\n");
     fs::remove(place.Preload());
@@ -103,11 +103,23 @@ TEST(OwnFiles, WhatTheCacheCannotKeepCostsNothingAndNothingElsewhereIsWritten) {
     fs::create_directories(place.Elsewhere() / "worlds");
     fs::permissions(place.Elsewhere() / "worlds", fs::perms::all);
     fs::create_symlink(place.Elsewhere() / "worlds", place.Data() / "worlds");
-    place.HandOver({});
+    place.HandOver({place.Preload(), place.Data() / "worlds"});
     EXPECT_TRUE(Play(place.Data()));
     EXPECT_EQ(Content(list), "mine\n");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(list.parent_path())), 1);
     EXPECT_TRUE(fs::is_empty(place.Elsewhere() / "worlds"));
+  }
+  // The player's own link of the cache's folder leads where she chose.
+  {
+    SCOPED_TRACE("the player's link to a folder elsewhere");
+    Place place;
+    const fs::path list = place.MakeElsewhere("preload/Game.txt", "mine\n");
+    fs::remove(place.Preload());
+    fs::create_symlink(list.parent_path(), place.Preload());
+    place.HandOver({});
+    if (geteuid() == 0) EXPECT_EQ(lchown(list.parent_path().c_str(), kSomeoneElse, kSomeoneElse), 0);
+    EXPECT_TRUE(Play(place.Data()));
+    EXPECT_THAT(Content(list), testing::HasSubstr(".png"));
   }
   // A data folder that is itself a link, as people make it, keeps everything.
   {
@@ -120,6 +132,26 @@ TEST(OwnFiles, WhatTheCacheCannotKeepCostsNothingAndNothingElsewhereIsWritten) {
     EXPECT_THAT(Content(place.Preload() / "Game.txt"), testing::HasSubstr("\n"));
     EXPECT_TRUE(fs::is_regular_file(place.Data() / "worlds/1/world.data"));
   }
+}
+
+// A data folder named with ".." after a link is where the system finds it, and its rules hold there: not where the
+// name would lead if the link were a folder.
+TEST(OwnFiles, ADataFolderNamedBackOutOfALinkKeepsTheRulesWhereItReallyIs) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a link that another user owns";
+  Place place;
+  const fs::path top = place.Data().parent_path();
+  fs::create_directories(top / "a");
+  fs::create_directories(top / "b");
+  fs::create_symlink(top / "b", top / "a/link");
+  const fs::path named = top / "a/link/../data";
+  ASSERT_TRUE(fs::equivalent(named, place.Data()));
+  fs::create_directories(place.Elsewhere() / "worlds");
+  fs::permissions(place.Elsewhere() / "worlds", fs::perms::all);
+  fs::create_symlink(place.Elsewhere() / "worlds", place.Data() / "worlds");
+  place.HandOver({place.Data() / "worlds"});
+
+  EXPECT_TRUE(Play(named));
+  EXPECT_TRUE(fs::is_empty(place.Elsewhere() / "worlds"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <map>
+
+#include "driver/temporary_folder.h"
+#include "engine/io/held_folder.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
+#include "growth/tools/facade.h"
 #include "support/world_play.h"
 #include "world/model/section_default.h"
 
@@ -27,7 +32,92 @@ class Saving : public WorldPlay {
     View().SetCurrentPosition(position);
     Do("frames 2");
   }
+
+  // Every file below a folder, with what it holds.
+  static std::map<fs::path, Bytes> Files(const fs::path& folder) {
+    std::map<fs::path, Bytes> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry.path()).value();
+    }
+    return files;
+  }
 };
+
+// Where her worlds live is the player's to choose: a folder of the game's that she moved to another disk and linked
+// back is saved where her link leads.
+TEST_F(Saving, AFolderThatThePlayerMovedAndLinkedBackKeepsWhatIsBuiltInIt) {
+  const TemporaryFolder elsewhere;
+  const std::array moved{"worlds", "worlds/1", "application"};
+  for (int each = 0; each < std::ssize(moved); ++each) {
+    SCOPED_TRACE(moved[each]);
+    const fs::path folder = Data() / moved[each];
+    const fs::path there = elsewhere.Path() / std::to_string(each);
+    Close();
+    fs::rename(folder, there);
+    fs::create_directory_symlink(there, folder);
+
+    const auto x = static_cast<float>(each * 2);
+    OpenWorld();
+    Paint(Red, x, 9);
+    Do("wait 5.1");
+    Close();
+    OpenWorld();
+    EXPECT_EQ(At(x, 9), Jelly(Red));
+    EXPECT_THAT(State().log, IsEmpty());
+    Close();
+    EXPECT_TRUE(fs::is_symlink(folder));
+    EXPECT_FALSE(Files(there).empty());
+
+    fs::remove(folder);
+    fs::rename(there, folder);
+    OpenWorld();
+  }
+}
+
+// A snapshot of the data folder made of hard links, as `cp -al` makes it, stays as it was, and the game's own files
+// go on as if it were not there.
+TEST_F(Saving, ASnapshotOfHardLinksStaysAsItWasAndTheGameGoesOn) {
+  namespace Facade = VimoGrowTool::Facade;
+  Paint(Yellow, 1, 3);
+  Facade::TrackEvent("Built", true);
+  Close();
+  const TemporaryFolder snapshots;
+  const fs::path snapshot = snapshots.Path() / "snapshot";
+  fs::copy(Data(), snapshot, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+  const std::map<fs::path, Bytes> taken = Files(snapshot);
+  const uintmax_t logged = fs::file_size(Data() / "events.log");
+
+  OpenWorld();
+  Paint(Red, 2, 3);
+  Facade::TrackEvent("Built", true);
+  Do("wait 5.1");
+  Close();
+
+  EXPECT_EQ(Files(snapshot), taken);
+  EXPECT_GT(fs::file_size(Data() / "events.log"), logged);
+  EXPECT_EQ(fs::hard_link_count(Data() / "events.log"), 1U);
+  EXPECT_EQ(OnDisk(2, 3), Jelly(Red));
+}
+
+// A kill in the middle of a save leaves its draft beside a whole file. The drafts go when the world opens again, but
+// not one that a save of this run made.
+TEST_F(Saving, TheDraftsThatAKillLeftGoWhenTheirWorldOpens) {
+  Paint(Red, 1, 3);
+  Close();
+  const fs::path sections = FilePaths::SectionBasePath(1, 1);
+  const std::vector<fs::path> kills{sections / "s_-1_-1.tmp", sections / "s_0_0.bak.tmp",
+                                    FilePaths::WorldDataPath(1).native() + ".tmp"};
+  for (const fs::path& draft : kills) ASSERT_TRUE(ReplaceFile(draft, AsBytes("cut short")));
+  std::error_code error;
+  const std::optional<HeldFolder> folder = HeldFolder::Open(sections, HeldFolder::Missing::Fail, error);
+  ASSERT_TRUE(folder && folder->WriteNew("s_5_5.tmp", AsBytes("this run's"), HeldFolder::Sync::No, error));
+
+  OpenWorld();
+  for (const fs::path& draft : kills) EXPECT_FALSE(fs::exists(draft)) << draft;
+  EXPECT_TRUE(fs::exists(sections / "s_5_5.tmp"));
+  EXPECT_EQ(At(1, 3), Jelly(Red));
+  EXPECT_THAT(State().log, IsEmpty());
+}
 
 TEST_F(Saving, AnEditIsOnDiskWithinFiveSecondsAndAtEveryWayOut) {
   const std::vector<std::function<void()>> ways = {

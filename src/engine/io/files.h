@@ -26,12 +26,10 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit = 
 // The same, and why it could not be read. A file longer than the limit is no error.
 std::optional<Bytes> ReadFile(const std::filesystem::path& path, size_t limit, std::error_code& error);
 
-// Every write keeps to regular files of the game's own. In one of its folders (below), it follows no link that leads
-// out of that folder, though the folder itself may be one. Nowhere does it open a link, a pipe or a device in the
-// file's place, write through a file that has another name, or wait. A failure says why in the system's words.
-
-// Whether a place lies where its name says: inside the game's folder that it names, by no link that leads out.
-bool LiesInside(const std::filesystem::path& place, std::error_code& error);
+// Every write keeps to regular files of the game's own, by the rules of a held folder (held_folder.h): in one of the
+// game's folders (below) it follows the player's own links, wherever they lead, and no other user's. Nowhere does it
+// open a pipe or a device in the file's place, change a file that has another name in place, or wait. A failure says
+// why in the system's words, or in the game's where the system has none.
 
 // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new. Makes its folder.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
@@ -52,7 +50,7 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& error);
 bool Remove(const std::filesystem::path& path, std::error_code& error);
 bool RemoveAll(const std::filesystem::path& path, std::error_code& error);
 
-// Where the player's things are kept.
+// Where the player's things are kept. The current ones are where the folders really are, found once as they are set.
 struct Folders {
   std::filesystem::path data;  // Worlds, application data and preferences.
   std::filesystem::path cache;

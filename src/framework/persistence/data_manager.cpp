@@ -8,6 +8,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "engine/io/held_folder.h"
 #include "engine/io/log.h"
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/inventory_manager_io.h"
@@ -106,7 +107,11 @@ bool SaveWorld(World& world) {
   return true;
 }
 
-std::unique_ptr<World> LoadWorld(std::int64_t id) { return ReadWorld(FilePaths::WorldDataPath(id)); }
+std::unique_ptr<World> LoadWorld(std::int64_t id) {
+  // A save that a kill cut short left its draft; every file beside it is whole, so only the draft goes.
+  ClearDrafts(FilePaths::WorldBasePath(id));
+  return ReadWorld(FilePaths::WorldDataPath(id));
+}
 
 bool SaveSection(std::int64_t worldId, int realmId, const SectionRecord& section) {
   return WriteToCompressedFile(SectionPath(worldId, realmId, section.columnRow),

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/io/files.h"
+#include "engine/io/held_folder.h"
 #include "engine/io/log.h"
 #include "framework/persistence/file_paths.h"
 #include "plugins/lz4_plugin/lz4_plugin.h"
@@ -117,23 +118,23 @@ bool StandsInTheWay(const fs::path& file) {
   return type != fs::file_type::regular && type != fs::file_type::not_found;
 }
 
-// A draft beside the file that nothing holds: the usual one, or another when what stands there cannot be removed.
-std::optional<fs::path> FreeDraft(const fs::path& file, std::error_code& error) {
-  if (!LiesInside(file.parent_path(), error)) return std::nullopt;
-  const fs::path usual = file.native() + ".tmp";
+// Makes a draft beside the file: the usual one, or another when what stands there cannot be removed. What a kill left
+// there is taken away only where it is in the way.
+std::optional<std::string> MakeDraft(const HeldFolder& folder, const std::string& file,
+                                     const std::function<bool(const std::string&, std::error_code&)>& make,
+                                     std::error_code& error) {
+  const std::string usual = file + ".tmp";
   for (int other = 0; other <= kOtherDrafts; ++other) {
-    const fs::path draft = other == 0 ? usual : fs::path(fmt::format("{}.{}", usual.native(), other));
-    std::error_code looked;
-    Remove(draft, error);
-    if (fs::symlink_status(draft, looked).type() != fs::file_type::not_found) {
-      if (!error) error = std::make_error_code(std::errc::file_exists);
-      continue;
-    }
-    error.clear();
+    const std::string draft = other == 0 ? usual : fmt::format("{}.{}", usual, other);
+    std::error_code removing;
+    const bool made =
+        make(draft, error) || (error == std::errc::file_exists && folder.Remove(draft, removing) && make(draft, error));
+    if (!made && error != std::errc::file_exists) return std::nullopt;
+    if (!made) continue;
     if (other == 0) {
-      toldInTheWay.erase(usual);
+      toldInTheWay.erase(folder.Path() / usual);
     } else {
-      TellInTheWay(usual);
+      TellInTheWay(folder.Path() / usual);
     }
     return draft;
   }
@@ -141,37 +142,37 @@ std::optional<fs::path> FreeDraft(const fs::path& file, std::error_code& error) 
 }
 
 enum class Step { Done, InTheWay, Failed };
+// A draft may be a second name of the file that it goes over, where a failed save left the backup so.
+enum class Draft { New, SecondName };
 
-// Renames a finished draft over the file, or takes it away again.
-Step PutInPlace(const fs::path& draft, const fs::path& path, std::error_code& error) {
+// Renames a finished draft over the file, or takes it away again. An empty folder there gives way; one that holds
+// anything is left alone.
+Step PutInPlace(const HeldFolder& folder, const std::string& draft, const std::string& file, Draft kind,
+                std::error_code& error) {
+  const bool moved = kind == Draft::New ? folder.Rename(draft, file, error) : folder.MoveOver(draft, file, error);
+  if (moved) return Step::Done;
   std::error_code ignored;
-  // An empty folder gives way; one that holds anything is left alone.
-  if (fs::is_directory(fs::symlink_status(path, ignored))) Remove(path, ignored);
-  if (MoveOver(draft, path, error)) return Step::Done;
-  Remove(draft, ignored);
+  folder.Remove(draft, ignored);
   return IsInTheWay(error) ? Step::InTheWay : Step::Failed;
 }
 
 // The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
 // A link costs no writing; a folder that cannot hold one gets a synced copy. A backup that cannot be put in its place
 // is gone without, and the file is saved all the same.
-bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record,
-                  std::error_code& error) {
-  const std::optional<fs::path> draft = FreeDraft(backup, error);
+bool KeepAsBackup(const HeldFolder& folder, const std::string& file, const std::string& backup,
+                  std::span<const std::uint8_t> record, std::error_code& error) {
+  const auto linkOrCopy = [&](const std::string& draft, std::error_code& failed) {
+    return folder.Link(file, draft, failed) ||
+           (failed != std::errc::file_exists && folder.WriteNew(draft, record, HeldFolder::Sync::Yes, failed));
+  };
+  const std::optional<std::string> draft = MakeDraft(folder, backup, linkOrCopy, error);
   if (!draft) return false;
-  std::error_code linked;
-  fs::create_hard_link(path, *draft, linked);
-  if (linked && !WriteAndSync(*draft, record, error)) {
-    std::error_code ignored;
-    Remove(*draft, ignored);
-    return false;
-  }
-  switch (PutInPlace(*draft, backup, error)) {
+  switch (PutInPlace(folder, *draft, backup, Draft::SecondName, error)) {
     case Step::Done:
-      toldInTheWay.erase(backup);
+      toldInTheWay.erase(folder.Path() / backup);
       return true;
     case Step::InTheWay:
-      TellInTheWay(backup);
+      TellInTheWay(folder.Path() / backup);
       return true;
     case Step::Failed:
       return false;
@@ -179,24 +180,25 @@ bool KeepAsBackup(const fs::path& path, const fs::path& backup, std::span<const 
   return false;
 }
 
-Step WriteRecord(const fs::path& path, std::span<const std::uint8_t> record, std::error_code& error) {
-  const std::optional<fs::path> draft = FreeDraft(path, error);
-  if (!draft) return Step::Failed;
-  if (WriteAndSync(*draft, record, error)) return PutInPlace(*draft, path, error);
-  std::error_code ignored;
-  Remove(*draft, ignored);
-  return Step::Failed;
+Step WriteRecord(const HeldFolder& folder, const std::string& file, std::span<const std::uint8_t> record,
+                 std::error_code& error) {
+  const auto write = [&](const std::string& draft, std::error_code& failed) {
+    return folder.WriteNew(draft, record, HeldFolder::Sync::Yes, failed);
+  };
+  const std::optional<std::string> draft = MakeDraft(folder, file, write, error);
+  return draft ? PutInPlace(folder, *draft, file, Draft::New, error) : Step::Failed;
 }
 
 // Where something that is no file stands in the file's place, the record goes where the loader then looks: its
 // backup. Every save tries the file first.
-bool WriteRecordOrBackup(const fs::path& path, const fs::path& backup, std::span<const std::uint8_t> record,
-                         std::error_code& error) {
-  const Step step = WriteRecord(path, record, error);
+bool WriteRecordOrBackup(const HeldFolder& folder, const std::string& file, const std::string& backup,
+                         std::span<const std::uint8_t> record, std::error_code& error) {
+  const fs::path path = folder.Path() / file;
+  const Step step = WriteRecord(folder, file, record, error);
   if (step == Step::Done) toldInTheWay.erase(path);
   if (step != Step::InTheWay || !StandsInTheWay(path)) return step == Step::Done;
   TellInTheWay(path);
-  return WriteRecord(backup, record, error) == Step::Done;
+  return WriteRecord(folder, backup, record, error) == Step::Done;
 }
 
 // What the game holds for the file came from a record again.
@@ -235,20 +237,24 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::
   const bool goneRound = toldInTheWay.contains(path) && StandsInTheWay(path);
   if ((previous == compressed || goneRound) && ReadFile(backup, kMaxSize) == compressed) return true;
 
-  MakeFolders(path.parent_path(), error);  // what stops it stops the write, which says why
+  // The folder is looked at once for the whole save; what stops it stops the write, which says why.
+  const std::optional<HeldFolder> folder = HeldFolder::Open(path.parent_path(), HeldFolder::Missing::Make, error);
+  const std::string file = path.filename();
+  const std::string backupName = backup.filename();
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
-  if ((previousIsWhole && !KeepAsBackup(path, backup, previous, error)) ||
-      !WriteRecordOrBackup(path, backup, *compressed, error)) {
+  if (!folder || (previousIsWhole && !KeepAsBackup(*folder, file, backupName, previous, error)) ||
+      !WriteRecordOrBackup(*folder, file, backupName, *compressed, error)) {
     TellFailedWrite(path, error);
     return false;
   }
   failingWrites.erase(path);
   refusedFiles.erase(path);
   error.clear();
-  // A first save leaves an empty backup, which the loader reads as none.
+  // A backup from the first save on, empty until there is a record to keep, which the loader reads as none; one
+  // that is there is left as it is.
+  const bool backedUp = previousIsWhole && !toldInTheWay.contains(backup);
   std::error_code placeholder;
-  if (fs::symlink_status(backup, placeholder).type() == fs::file_type::not_found)
-    (void)WriteFile(backup, {}, placeholder);
+  if (!backedUp) (void)folder->WriteNew(backupName, {}, HeldFolder::Sync::No, placeholder);
   return true;
 }
 

@@ -35,16 +35,24 @@ struct Sabotage {
 // These take the place of the C library's in the test program.
 extern "C" int fsync(int fd) { return sabotage.Strikes() ? -1 : static_cast<int>(syscall(SYS_fsync, fd)); }
 
-extern "C" int rename(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
-  return sabotage.Strikes() ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+  return sabotage.Strikes() ? -1 : static_cast<int>(syscall(SYS_renameat, fromFolder, from, toFolder, to));
 }
 
-extern "C" int link(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
+extern "C" int rename(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
+  return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
   if (sabotage.noLinks) {
     errno = EPERM;
     return -1;
   }
-  return sabotage.Strikes() ? -1 : linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+  return sabotage.Strikes() ? -1 : static_cast<int>(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {  // NOLINT(readability-inconsistent-*)
+  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
 }
 
 namespace kelmo {
@@ -52,6 +60,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Records::Record;
+
+constexpr uid_t kSomeoneElse = 65534;
 
 class SaveFileTest : public testing::Test {
  protected:
@@ -191,16 +201,28 @@ TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
   struct Case {
     const char* what;
     std::function<void()> damage;
-    const char* why;
+    std::vector<std::string> log;
   };
-  for (const Case& each : {
-           Case{"a file where its folder should be",
-                [&] { ASSERT_TRUE(ReplaceFile(path.parent_path(), AsBytes("notes"))); }, "Not a directory"},
-           Case{"a folder that leads out of the data folder",
-                [&] { fs::create_directory_symlink(elsewhere.Path(), path.parent_path()); },
-                "Too many levels of symbolic links"},
-           Case{"a disk that fails", [] { sabotage = {.stepsLeft = 0}; }, "Input/output error"},
-       }) {
+  const auto othersLink = [&] {
+    fs::create_directory_symlink(elsewhere.Path(), path.parent_path());
+    ASSERT_EQ(lchown(path.parent_path().c_str(), kSomeoneElse, kSomeoneElse), 0);
+  };
+  std::vector<Case> cases{
+      {"a file where its folder should be",
+       [&] { ASSERT_TRUE(ReplaceFile(path.parent_path(), AsBytes("notes"))); },
+       {"Failed to write deep/down/record: Not a directory"}},
+      {"a disk that fails",
+       [] { sabotage = {.stepsLeft = 0}; },
+       {"Failed to write deep/down/record: Input/output error"}},
+  };
+  // Only root can make a link that another user owns.
+  if (geteuid() == 0) {
+    cases.push_back({"another user's link to a folder out of the data folder",
+                     othersLink,
+                     {"deep/down is a link that another user made, so the game writes nothing through it",
+                      "Failed to write deep/down/record: It lies behind a link that another user made"}});
+  }
+  for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     fs::remove_all(folder.Path() / "deep");
     fs::create_directories(path.parent_path().parent_path());
@@ -208,7 +230,7 @@ TEST_F(SaveFileTest, AFailedWriteSaysWhyAndWritesNothingOutsideTheDataFolder) {
     log.clear();
     EXPECT_FALSE(Save(1));
     sabotage = {};
-    EXPECT_THAT(log, testing::ElementsAre(fmt::format("Failed to write deep/down/record: {}", each.why)));
+    EXPECT_EQ(log, each.log);
     EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
   }
 }
@@ -234,6 +256,18 @@ TEST_F(SaveFileTest, AFileThatGoesOnFailingIsLoggedOnceForEachReasonAndAgainAfte
   EXPECT_THAT(log, testing::ElementsAre("Failed to write deep/down/record: Not a directory",
                                         "Failed to write deep/down/record: Input/output error",
                                         "Failed to write deep/down/record: Not a directory"));
+}
+
+TEST_F(SaveFileTest, AFolderThatThePlayerLinkedElsewhereIsSavedIn) {
+  const TemporaryFolder elsewhere;
+  fs::create_directories(path.parent_path().parent_path());
+  fs::create_directory_symlink(elsewhere.Path(), path.parent_path());
+  EXPECT_TRUE(Save(1));
+  EXPECT_TRUE(Save(2));
+  EXPECT_EQ(Load(), 2);
+  EXPECT_EQ(Records::Stored(elsewhere.Path() / "record"), Record(2LL));
+  EXPECT_EQ(Records::Stored(elsewhere.Path() / "record.bak"), Record(1LL));
+  EXPECT_THAT(log, testing::IsEmpty());
 }
 
 // Where a write failed after its backup was made, the file and its backup are one, by two names.
