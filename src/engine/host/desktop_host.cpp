@@ -100,6 +100,8 @@ Folders DesktopHost::UserFolders(std::string_view albumName) {
 }
 
 void DesktopHost::ShowFatalMessage(const std::string& sentence) {
+  // The window reads no request to quit, so a SIGTERM from the desktop must still end the game as it would anywhere.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
   // Without a display the library draws nowhere, as tests ask it to; its message box would then look for a display
   // of its own, and could wait there for a click that never comes.
