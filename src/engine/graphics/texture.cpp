@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 
+#include "engine/graphics/picture_work.h"
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "engine/io/lists.h"
@@ -206,6 +207,12 @@ void Texture::DecodeWantedSizes(double budgetMilliseconds) {
 }
 
 void Texture::SetPixels(Image image) {
+  // A road that meant to refuse such a picture already has, on the worker; the GPU would show the rest black.
+  if (const int side = PictureWork::LargestTextureSide(); std::max(image.Width(), image.Height()) > side) {
+    const double scale = static_cast<double>(side) / std::max(image.Width(), image.Height());
+    image = image.Resized(std::max(1, static_cast<int>(image.Width() * scale)),
+                          std::max(1, static_cast<int>(image.Height() * scale)));
+  }
   StopWaiting();
   asset_.clear();
   levels_ = {};

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/picture_work.h"
 #include "engine/scene/scene_object.h"
 #include "platform/camera_roll.h"
 
@@ -129,8 +129,16 @@ void Controller::OnDidLoadFromCameraRoll(LoadState state, const std::string& pat
   if (!loading_) return;
   if (state != LoadState::Success) return End(loading_, state, nullptr);
 
-  const std::optional<Bytes> file = ReadFile(path, kLargestFile);
-  const std::optional<Image> picture = file ? Image::Decode(*file) : std::nullopt;
+  StartRoutine(AnswerWithPicture(path));
+}
+
+Routine Controller::AnswerWithPicture(std::string path) {
+  PictureWork::Job decoding = PictureWork::Start([path = std::move(path)] {
+    const std::optional<Bytes> file = ReadFile(path, kLargestFile);
+    return file ? Image::Decode(*file, PictureWork::ForTexture({})) : std::nullopt;
+  });
+  co_await decoding.Finish();
+  const std::optional<Image> picture = decoding.Take();
   End(loading_, picture ? LoadState::Success : LoadState::Failed, picture ? &*picture : nullptr);
 }
 
