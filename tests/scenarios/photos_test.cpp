@@ -12,6 +12,7 @@
 #include "sharing/photo_capture/photo_composition.h"
 #include "sharing/photo_capture/texture_blitter.h"
 #include "sharing/photo_placement/placement_states.h"
+#include "support/odd_pictures.h"
 #include "support/world_play.h"
 
 namespace kelmo {
@@ -223,6 +224,25 @@ TEST_F(Photos, OddButValidRecordsArePlaced) {
   Do("wait 2");
   const Image preview = Scenes::Find("PhotoImage")->Get<MeshRenderer>()->SharedMaterial()->MainTexture()->ReadPixels();
   EXPECT_EQ(preview.At(128, 64).a, 255);
+  Do("tap @PlaceButton; wait 2");
+  EXPECT_EQ(Contents({30, 10, 20, 20}).size(), 9);
+}
+
+// A phone keeps its picture as the camera lay, on its side, and notes how it is turned upright.
+TEST_F(Photos, APhotoKeptOnItsSideIsReadAsItsCameraNoted) {
+  LookAt({40, 20});
+  SkipTheSearch();
+  OpenViewFinder();
+  const Image upright = Image::Decode(PhotoOf({1, 10, 1, 0x80, 2, 0x80}, {2, 0xFF000000, 66U << 24 | 0xFF00})).value();
+  // Turned a quarter against the clock, which the note turns back. The rows are kept from the bottom.
+  Image kept(upright.Height(), upright.Width());
+  for (int y = 0; y < kept.Height(); ++y) {
+    for (int x = 0; x < kept.Width(); ++x) kept.At(x, y) = upright.At(y, upright.Height() - 1 - x);
+  }
+  AddToAlbum(OddPictures::Jpeg(kept, {.quality = 95, .app1 = OddPictures::ExifTurn(6)}));
+  Pick();
+  Do("wait 6");
+  EXPECT_THAT(State().sounds, testing::Not(Contains("PhotoSearchFailed")));
   Do("tap @PlaceButton; wait 2");
   EXPECT_EQ(Contents({30, 10, 20, 20}).size(), 9);
 }

@@ -1,6 +1,8 @@
 #include "support/odd_pictures.h"
 
+#include <png.h>
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -12,7 +14,8 @@ namespace kelmo::OddPictures {
 namespace {
 
 // The rows from the top, in the form that `take` fills.
-Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const auto& setUp, const auto& take) {
+Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const auto& setUp, const auto& take,
+            const auto& writeMarkers) {
   jpeg_error_mgr errors{};
   jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
   errors.error_exit = [](j_common_ptr) { throw std::runtime_error("the test's JPEG could not be written"); };
@@ -27,6 +30,7 @@ Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const aut
   jpeg_set_defaults(&jpeg);
   setUp(jpeg);
   jpeg_start_compress(&jpeg, TRUE);
+  writeMarkers(jpeg);
   std::vector<uint8_t> row(size_t{4} * picture.Width());
   for (int y = picture.Height() - 1; y >= 0; --y) {
     for (int x = 0; x < picture.Width(); ++x) take(picture.At(x, y), &row[static_cast<size_t>(components) * x]);
@@ -51,10 +55,10 @@ Bytes DrawingBehindAJpegStart() {
   return {file.begin(), file.end()};
 }
 
-Bytes JpegClaiming(int width, int height) {
-  Bytes file = Image(8, 8).EncodeJpeg(50);
+Bytes JpegClaiming(int width, int height, bool progressive) {
+  Bytes file = Jpeg(Image(8, 8), {.quality = 50, .progressive = progressive});
   for (size_t at = 2; at + 9 <= file.size(); at += 2 + (file[at + 2] << 8 | file[at + 3])) {
-    if (file[at + 1] != 0xC0) continue;
+    if (file[at + 1] != 0xC0 && file[at + 1] != 0xC2) continue;
     for (const auto& [place, value] : {std::pair{at + 5, height}, {at + 7, width}}) {
       file[place] = static_cast<uint8_t>(value >> 8);
       file[place + 1] = static_cast<uint8_t>(value);
@@ -80,7 +84,8 @@ Bytes InkedJpeg(const Image& picture, Inks inks) {
         };
         const uint8_t values[] = {ink(light.r), ink(light.g), ink(light.b), static_cast<uint8_t>(255 - most)};
         for (int i = 0; i < 4; ++i) out[i] = inks == Inks::Plain ? values[i] : 255 - values[i];
-      });
+      },
+      [](jpeg_compress_struct& /*jpeg*/) {});
 }
 
 Bytes Jpeg(const Image& picture, const JpegOptions& options) {
@@ -97,7 +102,135 @@ Bytes Jpeg(const Image& picture, const JpegOptions& options) {
         out[0] = light.r;
         out[1] = light.g;
         out[2] = light.b;
+      },
+      [&](jpeg_compress_struct& jpeg) {
+        if (!options.app1.empty())
+          jpeg_write_marker(&jpeg, JPEG_APP0 + 1, options.app1.data(), static_cast<unsigned>(options.app1.size()));
       });
+}
+
+Bytes ExifTurn(int orientation, bool bigEndian) {
+  const auto number = [&](Bytes& to, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to.push_back(static_cast<uint8_t>(value >> 8 * (bigEndian ? bytes - 1 - i : i)));
+  };
+  const std::string_view name{"Exif\0\0", 6};
+  Bytes block(name.begin(), name.end());
+  block.insert(block.end(), 2, bigEndian ? 'M' : 'I');
+  number(block, 42, 2);
+  number(block, 8, 4);  // The list of tags right after the header.
+  number(block, 2, 2);
+  // A tag before it, the picture's width.
+  for (const auto [tag, type, count, value] : {std::array<uint32_t, 4>{0x0100, 4, 1, 640}, {0x0112, 3, 1, 0}}) {
+    number(block, tag, 2);
+    number(block, type, 2);
+    number(block, count, 4);
+    if (type == 3) {
+      number(block, static_cast<uint32_t>(orientation), 2);
+      number(block, 0, 2);
+    } else {
+      number(block, value, 4);
+    }
+  }
+  number(block, 0, 4);  // No further list.
+  return block;
+}
+
+namespace {
+
+void Chunk(Bytes& file, std::string_view name, std::span<const uint8_t> data, bool damaged = false) {
+  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<uint8_t>(data.size() >> shift));
+  const size_t start = file.size();
+  file.insert(file.end(), name.begin(), name.end());
+  file.insert(file.end(), data.begin(), data.end());
+  auto check = static_cast<uint32_t>(crc32(0, &file[start], static_cast<uInt>(file.size() - start)));
+  if (damaged) check = ~check;
+  for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<uint8_t>(check >> shift));
+}
+
+// Deflated apart from what came before, so that one piece can stand for many.
+Bytes Deflated(std::span<const uint8_t> data, z_stream& stream, int flush) {
+  Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())) + 64);
+  stream.next_in = const_cast<uint8_t*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  if (deflate(&stream, flush) == Z_STREAM_ERROR) throw std::runtime_error("the test's PNG could not be deflated");
+  out.resize(out.size() - stream.avail_out);
+  return out;
+}
+
+}  // namespace
+
+Bytes Png(const Image& picture, const PngRows& rows) {
+  constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+  Bytes file(kSignature.begin(), kSignature.end());
+  Bytes header;
+  for (const uint32_t side : {picture.Width(), picture.Height()}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(side >> shift));
+  }
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  Chunk(file, "IHDR", header);
+
+  Bytes raw;
+  const int given = rows.given < 0 ? picture.Height() : rows.given;
+  for (int y = picture.Height() - 1; y >= picture.Height() - given; --y) {
+    raw.push_back(0);
+    const auto* pixels = reinterpret_cast<const uint8_t*>(&picture.At(0, y));
+    raw.insert(raw.end(), pixels, pixels + 4 * picture.Width());
+  }
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  const uint8_t zlibHeader[] = {0x78, 0xDA};
+  Bytes data(std::begin(zlibHeader), std::end(zlibHeader));
+  const Bytes ofRows = Deflated(raw, stream, Z_FULL_FLUSH);
+  data.insert(data.end(), ofRows.begin(), ofRows.end());
+  uLong check = adler32(adler32(0, nullptr, 0), raw.data(), static_cast<uInt>(raw.size()));
+  Bytes past;
+  if (rows.mebibytesPast > 0) {
+    const Bytes zeros(1 << 20, 0);
+    const Bytes mebibyte = Deflated(zeros, stream, Z_FULL_FLUSH);
+    const uLong ofZeros = adler32(adler32(0, nullptr, 0), zeros.data(), static_cast<uInt>(zeros.size()));
+    for (int64_t i = 0; i < rows.mebibytesPast; ++i) {
+      past.insert(past.end(), mebibyte.begin(), mebibyte.end());
+      check = adler32_combine(check, ofZeros, static_cast<z_off_t>(zeros.size()));
+    }
+  }
+  const Bytes end = Deflated({}, stream, Z_FINISH);
+  deflateEnd(&stream);
+  past.insert(past.end(), end.begin(), end.end());
+  for (int shift = 24; shift >= 0; shift -= 8) past.push_back(static_cast<uint8_t>(check >> shift));
+  if (rows.damagedPast) {
+    Chunk(file, "IDAT", data);
+    Chunk(file, "IDAT", past, true);
+  } else {
+    data.insert(data.end(), past.begin(), past.end());
+    Chunk(file, "IDAT", data);
+  }
+  Chunk(file, "IEND", {});
+  return file;
+}
+
+Bytes InterlacedPng(const Image& picture) {
+  Bytes file;
+  png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_info* info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &file,
+      [](png_struct* writer, uint8_t* data, size_t size) {
+        auto& written = *static_cast<Bytes*>(png_get_io_ptr(writer));
+        written.insert(written.end(), data, data + size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_bytep> rows;
+  for (int y = picture.Height() - 1; y >= 0; --y)
+    rows.push_back(const_cast<png_bytep>(reinterpret_cast<const uint8_t*>(&picture.At(0, y))));
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return file;
 }
 
 int64_t PeakMegabytes() {

@@ -8,7 +8,7 @@ namespace kelmo::OddPictures {
 Bytes DrawingBehindAJpegStart();
 
 // A small JPEG whose frame claims that size.
-Bytes JpegClaiming(int width, int height);
+Bytes JpegClaiming(int width, int height, bool progressive = false);
 
 enum class Inks { Plain, Inverted, Ycck };
 
@@ -17,11 +17,25 @@ struct JpegOptions {
   bool progressive = false;
   int lumaAcross = 1;  // Brightness samples to each colour sample, across and down.
   int lumaDown = 1;
+  Bytes app1;  // Written as an APP1 marker when given.
 };
+
+// The EXIF block that a camera writes to say how its picture is to be turned, in either byte order.
+Bytes ExifTurn(int orientation, bool bigEndian = false);
 
 // As print tools write them: the colours as inks, kept in one of three ways.
 Bytes InkedJpeg(const Image& picture, Inks inks);
 Bytes Jpeg(const Image& picture, const JpegOptions& options);
+
+// An RGBA PNG with the rows given from the top, and after them, in its data, as many mebibytes of zeros: sound, or
+// with its check broken where they begin.
+struct PngRows {
+  int given = -1;
+  int64_t mebibytesPast = 0;
+  bool damagedPast = false;
+};
+Bytes Png(const Image& picture, const PngRows& rows);
+Bytes InterlacedPng(const Image& picture);
 
 // The most memory that this process has held at once so far.
 int64_t PeakMegabytes();
