@@ -149,6 +149,20 @@ std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture, Ahead a
 
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
+Routine Texture::UploadInBands(Image image, std::shared_ptr<Texture>& result) {
+  // About 8 MiB, which the software renderer takes in a few milliseconds.
+  constexpr int64_t kPixelsAFrame = 2 << 20;
+  const int rowsAFrame = static_cast<int>(std::max<int64_t>(1, kPixelsAFrame / std::max(image.Width(), 1)));
+  std::shared_ptr<Texture> texture(new Texture(image.Width(), image.Height()));
+  for (int row = 0; row < image.Height(); row += rowsAFrame) {
+    const int rows = std::min(rowsAFrame, image.Height() - row);
+    glBindTexture(GL_TEXTURE_2D, texture->Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, image.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, row));
+    if (row + rows < image.Height()) co_await NextFrame();
+  }
+  result = std::move(texture);
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
   const PictureToPrepare picture{std::string(assetPath), options};
   std::shared_ptr<Texture> texture = Share(picture, Ahead::AsBuilt);

@@ -41,6 +41,8 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
     // A photo hardly shrinks at the slower levels, and its copy is the same pixels either way.
     if (photo.pixels && photo.pixels->Width() > 2 && keepsCopy)
       photo.png = photo.pixels->EncodePng(Image::Channels::Rgb, Image::Effort::Fastest);
+    // Here rather than as it goes to the GPU: it takes a while for so many pixels.
+    if (photo.pixels) photo.pixels->Premultiply();
     return photo;
   });
   co_await work.Finish();
@@ -49,8 +51,9 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   placed = photo.pixels && photo.pixels->Width() > 2;
   if (!placed) co_return;
   if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
+  std::shared_ptr<Texture> texture;
+  co_await Texture::UploadInBands(*std::move(photo.pixels), texture);
 
-  auto texture = std::make_shared<Texture>(*std::move(photo.pixels));
   if (WebviewState::StartedFromWorldId == 0) {
     GameState::PrepareLatestWorldWithPhoto(std::move(texture));
   } else {

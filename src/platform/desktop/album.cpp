@@ -79,7 +79,8 @@ Album::Print Album::Developed(const fs::path& file, int longestSide, int64_t mos
   const std::optional<Bytes> bytes = ReadFile(file, kLargestFile);
   std::optional<Image> decoded =
       bytes ? Image::Decode(*bytes, {.mostWorkingBytes = mostWorkingBytes}, longestSide) : std::nullopt;
-  Print print{.picture = decoded ? *std::move(decoded) : Image::Load("art/photos/torn.png"), .torn = !decoded};
+  const bool torn = !decoded;
+  Print print{.picture = torn ? Image::Load("art/photos/torn.png") : *std::move(decoded), .torn = torn};
   while (std::max(print.picture.Width(), print.picture.Height()) > longestSide) print.picture = print.picture.Halved();
   PutOnWhite(print.picture);
   return print;

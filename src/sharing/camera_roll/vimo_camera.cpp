@@ -126,10 +126,11 @@ void Controller::RequestCameraRollSaveAccess(DidGetCameraRollAccess callback) {
 }
 
 void Controller::OnDidLoadFromCameraRoll(LoadState state, const std::string& path) {
+  answering_.Stop();  // A later answer is the one that holds.
   if (!loading_) return;
   if (state != LoadState::Success) return End(loading_, state, nullptr);
 
-  StartRoutine(AnswerWithPicture(path));
+  answering_ = StartRoutine(AnswerWithPicture(path));
 }
 
 Routine Controller::AnswerWithPicture(std::string path) {

@@ -65,6 +65,7 @@ class Controller final : public Component {
   std::optional<DidSaveToCameraRoll> saving_;
   std::optional<DidLoadFromCameraRoll> loading_;
   std::optional<DidGetCameraRollAccess> requestingSaveAccess_;
+  RoutineHandle answering_;
 };
 
 }  // namespace VimoCamera
