@@ -14,6 +14,8 @@ struct PictureLimit {
   int64_t mostPixels = 50'000'000;
   int64_t longestSide = 1 << 16;
   // What the decode may work in besides the picture that it gives; 0 allows what this picture takes at full size.
+  // It binds a progressive JPEG, held whole as its coefficients, and an interlaced PNG made smaller. For an album
+  // card 64 MiB is enough: a progressive photo of some 20 megapixels.
   int64_t mostWorkingBytes = 0;
 };
 

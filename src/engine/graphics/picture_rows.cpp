@@ -29,7 +29,7 @@ PictureSize ShownSize(PictureSize full, int shownSide) {
 
 PictureRows::PictureRows(PictureSize full, PictureSize shown)
     : full_(full), shown_(shown), picture_(static_cast<int>(shown.width), static_cast<int>(shown.height)) {
-  if (shown.width == full.width && shown.height == full.height) return;
+  if (shown == full) return;
   row_.resize(static_cast<size_t>(full.width));
   for (int64_t x = 0; x < full.width; ++x) columns_.push_back(ShareOf(x, full.width, shown.width));
   const auto sums = static_cast<size_t>(kChannels * shown.width);

@@ -10,6 +10,8 @@ namespace kelmo {
 struct PictureSize {
   int64_t width;
   int64_t height;
+
+  bool operator==(const PictureSize&) const = default;
 };
 
 // A number of a file's header, as both formats keep them.

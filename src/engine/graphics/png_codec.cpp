@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kRgbaBytes = sizeof(Color32);
 
-// The library leaves by a long jump when it fails, so nothing that it may leave behind needs a destructor: neither
-// this nor any object of a function that sets the jump, or of a callback that the library calls.
+// The library leaves by a long jump when it fails: all that a reading holds lives here, outside the function that sets
+// the jump, and the callbacks that the library calls hold nothing that needs a destructor.
 struct PngReading {
   PngReading(std::span<const uint8_t> file, PictureSize header, const PictureLimit& limit, int shownSide)
       : png(png_create_read_struct(
@@ -72,9 +72,8 @@ void StartRows(png_struct* png, png_info* info) {
     reading.rows.emplace(full, shown);
     return;
   }
-  const bool smaller = shown.width != full.width || shown.height != full.height;
   const int64_t gathered = full.width * full.height * kRgbaBytes;
-  if (smaller && reading.limit.mostWorkingBytes > 0 && gathered > reading.limit.mostWorkingBytes)
+  if (shown != full && reading.limit.mostWorkingBytes > 0 && gathered > reading.limit.mostWorkingBytes)
     png_error(png, "too large to gather whole");
   reading.interlaced.emplace(static_cast<int>(full.width), static_cast<int>(full.height));
 }
@@ -184,7 +183,7 @@ std::optional<Image> DecodePng(std::span<const uint8_t> file, PictureSize header
   if (!reading.info || !ReadPng(reading)) return {};
   if (reading.rows) return std::move(*reading.rows).Picture();
   const PictureSize shown = ShownSize(header, shownSide);
-  if (shown.width == header.width && shown.height == header.height) return std::move(*reading.interlaced);
+  if (shown == header) return std::move(*reading.interlaced);
   return Shrunk(*reading.interlaced, shown);
 }
 
