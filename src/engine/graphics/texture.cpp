@@ -149,7 +149,7 @@ std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture, Ahead a
 
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
-Routine Texture::UploadInBands(Image image, std::shared_ptr<Texture>& result) {
+Routine Texture::UploadInBands(const Image& image, std::shared_ptr<Texture>& result) {
   // About 8 MiB, which the software renderer takes in a few milliseconds.
   constexpr int64_t kPixelsAFrame = 2 << 20;
   const int rowsAFrame = static_cast<int>(std::max<int64_t>(1, kPixelsAFrame / std::max(image.Width(), 1)));

@@ -59,8 +59,8 @@ class Texture {
   static void DecodeWantedSizes(double budgetMilliseconds);
 
   // The same, for a picture too large to go to the GPU within one frame: a band of its rows a frame. Its pixels are
-  // taken as they are, premultiplied or not.
-  static Routine UploadInBands(Image image, std::shared_ptr<Texture>& result);
+  // taken as they are, premultiplied or not. Both are the caller's, who awaits it.
+  static Routine UploadInBands(const Image& image, std::shared_ptr<Texture>& result);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

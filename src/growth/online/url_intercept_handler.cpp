@@ -11,6 +11,7 @@
 #include "growth/online/game_analytics.h"
 #include "growth/online/webviewer.h"
 #include "sharing/camera_roll/native_utils.h"
+#include "sharing/photo_placement/placement_states.h"
 
 namespace kelmo::UrlInterceptHandler {
 namespace {
@@ -52,7 +53,8 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   if (!placed) co_return;
   if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
   std::shared_ptr<Texture> texture;
-  co_await Texture::UploadInBands(*std::move(photo.pixels), texture);
+  co_await Texture::UploadInBands(*photo.pixels, texture);
+  PhotoPlacement::ReadPhoto::KeepPixels(texture, *std::move(photo.pixels));
 
   if (WebviewState::StartedFromWorldId == 0) {
     GameState::PrepareLatestWorldWithPhoto(std::move(texture));

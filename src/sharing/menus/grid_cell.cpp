@@ -92,20 +92,18 @@ void WorldGridCell::PerformAction() {
 
 void WorldGridCell::LoadScreenshot() {
   if (Data.Screenshot || screenshotRefused_) return;
+  const std::filesystem::path file = FilePaths::WorldScreenshotPath(Data.Id);
   if (!screenshotLoad_.IsHanded()) {
+    // A world that has no picture yet is looked for again at the next idle frame.
+    if (std::error_code error; !std::filesystem::exists(file, error)) return;
     screenshotLoad_ = DataManager::LoadWorldScreenshot(Data.Id);
     return;
   }
   if (!screenshotLoad_.IsDone()) return;
   if (std::optional<Image> screenshot = screenshotLoad_.Take())
     return ShowScreenshot(std::make_shared<Texture>(*std::move(screenshot)));
-
-  // A world that has no picture yet is tried again; one whose picture cannot be shown is named, and left blank.
-  const std::filesystem::path file = FilePaths::WorldScreenshotPath(Data.Id);
-  if (std::error_code error; std::filesystem::exists(file, error)) {
-    screenshotRefused_ = true;
-    PictureWork::NameUnreadable("The world's picture", LogName(file), "its cell shows none");
-  }
+  screenshotRefused_ = true;
+  PictureWork::NameUnreadable("The world's picture", LogName(file), "its cell shows none");
 }
 
 void WorldGridCell::PrepareForReuse() {

@@ -57,6 +57,7 @@ void Place(const std::shared_ptr<JellyObject>& object, Vector2 position) {
 
 struct ReadingAhead {
   std::weak_ptr<Texture> photo;
+  std::optional<Image> pixels;  // Those of the photo, when they were kept.
   PictureWork::Job<ReadPhoto> reading;
   std::optional<ReadPhoto> read;
 };
@@ -92,18 +93,23 @@ PictureWork::Job<ReadPhoto> ReadPhoto::FromPixels(Image pixels, Image saltImage)
   });
 }
 
-// The photo is fetched from the GPU here, which takes about as long as a frame of play; the rest is done beside the
-// game while the loading figure plays.
+// The photo is fetched from the GPU here, unless its pixels were kept, which takes about as long as a frame of play;
+// the rest is done beside the game while the loading figure plays.
 bool ReadPhoto::Ahead(const std::shared_ptr<Texture>& photo, const Image& saltImage) {
   ReadingAhead& reading = Reading();
   if (reading.photo.lock() != photo) reading = {.photo = photo};
   if (reading.read) return true;
   if (!reading.reading.IsHanded()) {
-    reading.reading = FromPixels(photo->ReadPixels(), saltImage);
+    Image pixels = reading.pixels ? *std::exchange(reading.pixels, std::nullopt) : photo->ReadPixels();
+    reading.reading = FromPixels(std::move(pixels), saltImage);
     return false;
   }
   if (reading.reading.IsDone()) reading.read = reading.reading.Take();
   return reading.read.has_value();
+}
+
+void ReadPhoto::KeepPixels(const std::shared_ptr<Texture>& photo, Image pixels) {
+  Reading() = {.photo = photo, .pixels = std::move(pixels)};
 }
 
 std::optional<ReadPhoto> ReadPhoto::TakeReadAhead(const std::shared_ptr<Texture>& photo) {

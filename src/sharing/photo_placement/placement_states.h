@@ -31,6 +31,9 @@ struct ReadPhoto {
   // What the search needs, made beside the game from a photo's file, or from its pixels.
   static PictureWork::Job<ReadPhoto> FromFile(Bytes file, Image saltImage);
   static PictureWork::Job<ReadPhoto> FromPixels(Image pixels, Image saltImage);
+  // The pixels of a photo that is to be placed, as they went to the GPU: so that reading it ahead need not fetch
+  // them back, which takes longer than a frame for a large one.
+  static void KeepPixels(const std::shared_ptr<Texture>& photo, Image pixels);
   // What was read of `photo` ahead, if all of it was; it is then given up.
   static std::optional<ReadPhoto> TakeReadAhead(const std::shared_ptr<Texture>& photo);
 };
