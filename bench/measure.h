@@ -36,6 +36,9 @@ double CpuMilliseconds();
 // Calls of `new` so far, and the memory that the process holds now.
 size_t Allocations();
 double ResidentMebibytes();
+// The most memory that the process has held at once since it last started its peak afresh.
+double PeakMebibytes();
+void StartPeakAfresh();
 
 // Puts one screen-filling textured quad on an empty stage.
 void BuildFloor();

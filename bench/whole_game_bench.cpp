@@ -1,7 +1,5 @@
 #include <malloc.h>
 
-#include <fstream>
-
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
@@ -82,21 +80,11 @@ double HeapMebibytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-double PeakMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {
-  }
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes / 1024;
-}
-
 // Run it alone for the true peak: what earlier benchmarks have left in the process counts too.
 void FiftyTripsBetweenGridAndWorld(benchmark::State& state) {
   constexpr int kTrips = 50;
   constexpr int kWarmUpTrips = 10;
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak afresh.
+  StartPeakAfresh();
 
   BenchGame game({.scene = "", .skipPixels = true});
   for (const char* name : kPremadeWorlds) OpenPremade(game, name);

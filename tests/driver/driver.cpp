@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/picture_work.h"
 #include "engine/io/network.h"
 #include "engine/scene/scenes.h"
 #include "framework/lifecycle/root.h"
@@ -114,6 +115,9 @@ void Driver::Frame(Engine::Drawing drawing) {
   clocks_.realSeconds = static_cast<double>(frame) / kFramesPerSecond;
   clocks_.unixSeconds = startSeconds_ + frame / kFramesPerSecond;
   clocks_.localSecondOfDay = kTenPastTen + frame / kFramesPerSecond;
+  // Pictures are still decoded beside the game, but each is in by the frame after it was handed over, as on a fast
+  // machine: so that the same script gives the same pictures.
+  PictureWork::WaitUntilIdle();
   engine_.RunFrame(clocks_, drawing);
   // As on a screen, the frame is handed over: left alone, the software renderer would gather frame after frame of
   // draws into one, and hold them all.

@@ -12,9 +12,12 @@
 #include "growth/tools/controller.h"
 #include "growth/tools/facade.h"
 #include "growth/tools/service.h"
+#include "platform/desktop/album.h"
 #include "platform/desktop/page_screen.h"
 #include "support/grown_ups_play.h"
+#include "support/main_thread_time.h"
 #include "support/odd_pictures.h"
+#include "support/outside_pictures.h"
 #include "support/web_server.h"
 
 namespace kelmo {
@@ -186,11 +189,7 @@ TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn)
 // Pages that take from a moment to seconds to lay out, of which the longer ones are refused, the tallest sheet, and
 // the game's own page for parents.
 TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
-  const auto processorSeconds = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  };
+  const auto processorSeconds = ThreadProcessorSeconds;
   const auto served = [this](const std::string& path, const std::string& html) {
     server_.Serve(path, {"<img src='boat.png'>" + html});
     return server_.Address(path);
@@ -215,6 +214,30 @@ TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
     EXPECT_LT(longest, 0.2) << address;
     Do("key escape; frames 2");
   }
+}
+
+TEST_F(Online, NoPictureOnAPageHoldsUpAFrameWhileItIsDecoded) {
+  for (const auto& [path, picture] : {std::pair<std::string, const Bytes&>{"/inflating.png", InflatingPng()},
+                                      {"/inked.jpg", InkedProgressiveJpeg()}}) {
+    server_.Serve(path, {std::string(AsText(picture))});
+    server_.Serve("/page" + path, {fmt::format("<h1>Boats</h1><img src='{}'>", path)});
+  }
+  OpenEmptyStage();
+  for (const std::string path : {"/inflating.png", "/inked.jpg"}) {
+    Facade::OpenWebView(server_.Address("/page" + path));
+    const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
+    int frames = 0;
+    const double longest = LongestOf(
+        [this] {
+          Do("frames 1");
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        [&] { return !page.IsLoading() || frames++ == 20'000; });
+    EXPECT_LT(longest, 0.1) << path;
+    EXPECT_FALSE(page.HasFailed()) << path;
+    Do("key escape; frames 2");
+  }
+  EXPECT_THAT(Look().log, IsEmpty());
 }
 
 TEST_F(Online, ALinkOnAPageLeadsWhereItSays) {
@@ -345,6 +368,66 @@ TEST_F(Online, ALinkedPhotoGoesIntoTheAlbumAndTheLatestWorld) {
   EXPECT_EQ(Look().world, 5);
   EXPECT_EQ(Look().mode, "PhotoPlacementMode");
   EXPECT_FALSE(std::filesystem::is_empty(Data() / "album"));
+}
+
+TEST_F(Online, ALargeLinkedPhotoHoldsUpNoFrameOnItsWayIntoTheWorld) {
+  server_.Serve("/photo", {std::string(AsText(PhotoFromALink()))});
+  OpenWorld(5);
+  server_.Serve("/home", {fmt::format("<a href='{}' style='display:block;height:900px'>Take this</a>",
+                                      LinkTo("downloadphoto", "/photo"))});
+  Configure({{"home_page", server_.Address("/home")}});
+  OpenScene("Webviewer");
+  Await([this] { return Do("tap px:640,300"), !Look().cover; });
+
+  int frames = 0;
+  const double longest = LongestOfButScenesBuilt(
+      [this] {
+        Do("frames 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      },
+      [&] { return Look().mode == "PhotoPlacementMode" || frames++ == 20'000; });
+  ASSERT_EQ(Look().mode, "PhotoPlacementMode") << "it never came";
+  EXPECT_LT(longest, 0.1);
+  EXPECT_EQ(Look().world, 5);
+  const std::vector<std::filesystem::path> album = Album::Photos();
+  ASSERT_EQ(album.size(), 1U);
+  EXPECT_EQ(Image::Decode(*ReadFile(album[0], 64 << 20)), Image::Decode(PhotoFromALink()));
+}
+
+// Each once, however often it comes, and by its address without the query, which may hold a token.
+TEST_F(Online, EveryRoadNamesAPictureThatItCannotUseOnce) {
+  const std::string refused(AsText(OddPictures::JpegClaiming(60'000, 60'000)));
+  server_.Serve("/refused.jpg", {refused});
+  server_.Serve("/slow.png", {.manner = Never});
+  server_.Serve("/api/appList", {kApps});
+  server_.Serve("/api/titleTile", {Json{{"image_url", server_.Address("/refused.jpg?token=1")},
+                                        {"page_url", server_.Address("/boats/")},
+                                        {"promo_id", 7}}
+                                       .dump()});
+  server_.Serve("/page", {"<img src='refused.jpg?token=2'><img src='refused.jpg?token=3'><img src='slow.png'>"});
+  std::vector<std::string> log;
+  const Log::Listener listener([&](const Log::Line& line) { log.push_back(line.message); });
+  const auto heard = [&](std::string_view start) {
+    return std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(start); });
+  };
+  const std::string promotion = "The promotion's picture " + server_.Address("/refused.jpg") + " cannot be read";
+  LoadPromotion(1);
+  Await([&] { return heard(promotion) > 0; });
+  for (int twice = 0; twice < 2; ++twice) {
+    Facade::OpenWebView(server_.Address("/page"));
+    Await([] { return !Scenes::All().GetInChildren<PageScreen>()->IsLoading(); });
+    Do("key escape; frames 2");
+  }
+  OpenWorld(5);
+  FollowLink(LinkTo("downloadphoto", "/refused.jpg?token=4"));
+
+  for (const std::string& whose :
+       {promotion, "A page's picture " + server_.Address("/refused.jpg") + " cannot be read",
+        "A page's picture " + server_.Address("/slow.png") + " cannot be read, and is left out",
+        "The photo from a link " + server_.Address("/refused.jpg") + " cannot be read"}) {
+    EXPECT_EQ(heard(whose), 1) << whose;
+  }
+  EXPECT_THAT(log, Not(Contains(HasSubstr("token"))));
 }
 
 TEST_F(Online, OddLinksAreIgnoredAndClosingGoesBackToTheCamera) {

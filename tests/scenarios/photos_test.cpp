@@ -303,18 +303,20 @@ TEST_F(Photos, ThePreviewSparklesOnlyWhileTheSearchIsStillShown) {
   }
 }
 
-// A world that opens with a photo to place reads it while the loading figure plays, a step a frame: what is read
+// A world that opens with a photo to place reads it beside the game while the loading figure plays: what is read
 // ahead is what the search would read itself, and it is taken only for that photo, once.
 TEST_F(Photos, APhotoReadAheadIsReadAsTheSearchWouldReadIt) {
   using PhotoPlacement::ReadPhoto;
   const Image salt = MakeSaltImage();
   const auto photo = Texture::Load("photos/tutorial.png");
   const auto readAhead = [&] {
-    int steps = 1;
-    for (; !ReadPhoto::Ahead(photo, salt); ++steps) EXPECT_LT(steps, 10);
-    return steps;
+    int frames = 1;
+    for (; !ReadPhoto::Ahead(photo, salt); ++frames) {
+      ASSERT_LT(frames, 10);
+      Do("frames 1");
+    }
   };
-  EXPECT_GT(readAhead(), 2);
+  readAhead();
   EXPECT_FALSE(ReadPhoto::TakeReadAhead(std::make_shared<Texture>(Image(4, 4))));
   EXPECT_FALSE(ReadPhoto::TakeReadAhead(photo)) << "a photo read ahead for nothing is given up";
 
@@ -323,7 +325,7 @@ TEST_F(Photos, APhotoReadAheadIsReadAsTheSearchWouldReadIt) {
   ASSERT_TRUE(read);
   EXPECT_FALSE(ReadPhoto::TakeReadAhead(photo));
   const Bytes file = photo->ReadPixels().EncodePng();
-  EXPECT_EQ(read->file, file);
+  EXPECT_EQ(Image::Decode(read->file), Image::Decode(file));
   const std::optional<CompactEncodedAreaData> area = ReadAreaFromPhoto(file, salt);
   ASSERT_TRUE(area && read->area);
   Bytes expected(area->CalculateRequiredBufferSize());

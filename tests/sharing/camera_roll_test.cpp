@@ -30,6 +30,15 @@ class CameraRollTest : public Play {
   std::vector<SaveState> saves;
 };
 
+// What a card or the pick shows of the file, as the worker develops it.
+Image Developed(const fs::path& file, int longestSide) {
+  PictureWork::Job print = Album::Develop(file, longestSide);
+  PictureWork::WaitUntilIdle();
+  Album::Print developed = print.Take();
+  Album::NameIfTorn(developed.torn, file);
+  return developed.picture;
+}
+
 struct Client final : NativeImagePicker::ImagePickingHandler {
   std::span<uint8_t> GetBufferForImage(size_t requiredSize) override { return buffer = Bytes(requiredSize - shortBy); }
   void OnImageLoaded(int width, int height) override { heard.push_back(fmt::format("{}x{}", width, height)); }
@@ -49,13 +58,13 @@ TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
   EXPECT_THAT(saves, ElementsAre(SaveState::Busy, SaveState::Success, SaveState::Success));
 
   std::vector<int> widths;
-  for (const fs::path& photo : Album::Photos()) widths.push_back(Album::Picture(photo, 100).Width());
+  for (const fs::path& photo : Album::Photos()) widths.push_back(Developed(photo, 100).Width());
   EXPECT_THAT(widths, ElementsAre(3, 1));
 }
 
 TEST_F(CameraRollTest, APictureThatCannotBeReadIsATornPhotoNamedOnceInTheLog) {
   using namespace OddPictures;
-  const Image torn = Album::Picture(Data() / "missing.png", 100);
+  const Image torn = Developed(Data() / "missing.png", 100);
   const std::pair<const char*, Bytes> files[] = {{"holiday.jpg", DrawingBehindAJpegStart()},
                                                  {"boast.JPG", JpegClaiming(60'000, 60'000)},
                                                  {"half.png", Bytes{0x89, 'P', 'N', 'G'}}};
@@ -64,8 +73,7 @@ TEST_F(CameraRollTest, APictureThatCannotBeReadIsATornPhotoNamedOnceInTheLog) {
 
   const int64_t before = PeakMegabytes();
   for (int twice = 0; twice < 2; ++twice) {
-    for (const auto& [name, file] : files)
-      EXPECT_EQ(Album::Picture(Folders::Current().album / name, 100), torn) << name;
+    for (const auto& [name, file] : files) EXPECT_EQ(Developed(Folders::Current().album / name, 100), torn) << name;
   }
   EXPECT_LT(PeakMegabytes() - before, 50);
   EXPECT_THAT(State().log, ElementsAre("The album's holiday.jpg cannot be read, and shows as a torn photo",
@@ -80,7 +88,7 @@ TEST_F(CameraRollTest, APhotoThatAPrintToolKeptInInksKeepsItsColoursAndItsCode) 
   for (const auto inks : {Plain, Inverted, Ycck}) {
     const std::filesystem::path file = Folders::Current().album / "printed.jpg";
     ASSERT_TRUE(ReplaceFile(file, OddPictures::InkedJpeg(photo.picture, inks)));
-    const Image picked = Album::Picture(file, 1280);
+    const Image picked = Developed(file, 1280);
     const Color32 seen = picked.At(10, picked.Height() - 10);
     for (const auto channel : {&Color32::r, &Color32::g, &Color32::b})
       EXPECT_NEAR(seen.*channel, sky.*channel, 4) << static_cast<int>(inks);
@@ -130,12 +138,12 @@ TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
 
   Client client;
   NativeImagePicker::SelectImage(client);
-  Do("frames 2; tap @PickerPhoto; frames 3");
+  Do("frames 2; tap @PickerPhoto; frames 6");
   NativeImagePicker::SelectImage(client);
   for (int i = 0; i < 8; ++i) Do("frames 2; drag px:640,700 px:640,20 10");
   Do("wait 1");
   Game().Tap(Driver::Point("px:280,500"));  // The oldest, alone in the last row.
-  Do("frames 3");
+  Do("frames 6");
   EXPECT_THAT(client.heard, ElementsAre("1x1", "40x1"));
   EXPECT_EQ(Image::Decode(client.buffer).value().Width(), 40);
 }
@@ -145,7 +153,7 @@ TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
   Client client;
   client.shortBy = 1;
   NativeImagePicker::SelectImage(client);
-  Do("frames 2; tap @PickerPhoto; frames 3");
+  Do("frames 2; tap @PickerPhoto; frames 6");
 
   client.shortBy = 0;
   Do(R"(message PhotoPicker PickedPhoto { "size": 5, "width": 1, "height": 1 }; message PhotoPicker PickedPhoto nonsense; frames 1)");
@@ -155,16 +163,16 @@ TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
 TEST_F(CameraRollTest, ALateAnswerIsDroppedWhenItsClientOrItsSceneIsGone) {
   Save();
   NativeImagePicker::SelectImage(*std::make_unique<Client>());
-  Do("frames 2; tap @PickerPhoto; frames 3");
+  Do("frames 2; tap @PickerPhoto; frames 6");
 
   Client client;
   NativeImagePicker::SelectImage(client);
   Scenes::Load("TouchTest");
-  Do("frames 3; tap @PickerPhoto; frames 3");
+  Do("frames 3; tap @PickerPhoto; frames 10");
   EXPECT_THAT(client.heard, testing::IsEmpty());
 
   NativeImagePicker::SelectImage(client);
-  Do("frames 2; tap @PickerPhoto; frames 3");
+  Do("frames 2; tap @PickerPhoto; frames 6");
   EXPECT_THAT(client.heard, ElementsAre("4x2"));
 }
 

@@ -13,9 +13,9 @@
 namespace kelmo::OddPictures {
 namespace {
 
-// The rows from the top, in the form that `take` fills.
-Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const auto& setUp, const auto& take,
-            const auto& writeMarkers) {
+// A JPEG of that size whose rows, from the top, `fill` writes in the form that it was set up for, a row at a time.
+Bytes Compressed(int width, int height, int components, J_COLOR_SPACE given, const auto& setUp, const auto& fill,
+                 const auto& writeMarkers) {
   jpeg_error_mgr errors{};
   jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
   errors.error_exit = [](j_common_ptr) { throw std::runtime_error("the test's JPEG could not be written"); };
@@ -23,17 +23,17 @@ Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const aut
   uint8_t* file = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&jpeg, &file, &size);
-  jpeg.image_width = picture.Width();
-  jpeg.image_height = picture.Height();
+  jpeg.image_width = width;
+  jpeg.image_height = height;
   jpeg.input_components = components;
   jpeg.in_color_space = given;
   jpeg_set_defaults(&jpeg);
   setUp(jpeg);
   jpeg_start_compress(&jpeg, TRUE);
   writeMarkers(jpeg);
-  std::vector<uint8_t> row(size_t{4} * picture.Width());
-  for (int y = picture.Height() - 1; y >= 0; --y) {
-    for (int x = 0; x < picture.Width(); ++x) take(picture.At(x, y), &row[static_cast<size_t>(components) * x]);
+  std::vector<uint8_t> row(size_t{4} * width);
+  for (int y = 0; y < height; ++y) {
+    fill(y, row.data());
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&jpeg, rows, 1);
   }
@@ -42,6 +42,16 @@ Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const aut
   Bytes written(file, file + size);
   std::free(file);
   return written;
+}
+
+// The rows from the top, in the form that `take` fills.
+Bytes Write(const Image& picture, int components, J_COLOR_SPACE given, const auto& setUp, const auto& take,
+            const auto& writeMarkers) {
+  const auto fill = [&](int fromTop, uint8_t* row) {
+    const int y = picture.Height() - 1 - fromTop;
+    for (int x = 0; x < picture.Width(); ++x) take(picture.At(x, y), &row[static_cast<size_t>(components) * x]);
+  };
+  return Compressed(picture.Width(), picture.Height(), components, given, setUp, fill, writeMarkers);
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ Bytes JpegClaiming(int width, int height, bool progressive) {
   throw std::logic_error("a JPEG without a frame");
 }
 
-Bytes InkedJpeg(const Image& picture, Inks inks) {
+Bytes InkedJpeg(const Image& picture, Inks inks, bool progressive) {
   return Write(
       picture, 4, JCS_CMYK,
       [&](jpeg_compress_struct& jpeg) {
@@ -76,6 +86,7 @@ Bytes InkedJpeg(const Image& picture, Inks inks) {
         jpeg_set_colorspace(&jpeg, inks == Inks::Ycck ? JCS_YCCK : JCS_CMYK);
         // The mark of inverted values, which the library would add to any such file.
         jpeg.write_Adobe_marker = inks != Inks::Plain;
+        if (progressive) jpeg_simple_progression(&jpeg);
       },
       [&](Color32 light, uint8_t* out) {
         const uint8_t most = std::max({light.r, light.g, light.b});
@@ -107,6 +118,24 @@ Bytes Jpeg(const Image& picture, const JpegOptions& options) {
         if (!options.app1.empty())
           jpeg_write_marker(&jpeg, JPEG_APP0 + 1, options.app1.data(), static_cast<unsigned>(options.app1.size()));
       });
+}
+
+Bytes PhotoOfSize(int width, int height, const JpegOptions& options) {
+  return Compressed(
+      width, height, 3, JCS_RGB,
+      [&](jpeg_compress_struct& jpeg) {
+        jpeg_set_quality(&jpeg, options.quality, TRUE);
+        if (options.progressive) jpeg_simple_progression(&jpeg);
+      },
+      [&](int y, uint8_t* row) {
+        for (int x = 0; x < width; ++x) {
+          uint8_t* pixel = &row[size_t{3} * x];
+          pixel[0] = static_cast<uint8_t>(x * 255 / width);
+          pixel[1] = static_cast<uint8_t>(y * 255 / height);
+          pixel[2] = static_cast<uint8_t>((x / 7 + y / 5) % 64 + 128);
+        }
+      },
+      [](jpeg_compress_struct& /*jpeg*/) {});
 }
 
 Bytes ExifTurn(int orientation, bool bigEndian) {

@@ -20,11 +20,15 @@ struct JpegOptions {
   Bytes app1;  // Written as an APP1 marker when given.
 };
 
+// A photo of that size in soft bands of colour, written a row at a time, so that making even a very large one holds
+// no more than a row.
+Bytes PhotoOfSize(int width, int height, const JpegOptions& options = {});
+
 // The EXIF block that a camera writes to say how its picture is to be turned, in either byte order.
 Bytes ExifTurn(int orientation, bool bigEndian = false);
 
 // As print tools write them: the colours as inks, kept in one of three ways.
-Bytes InkedJpeg(const Image& picture, Inks inks);
+Bytes InkedJpeg(const Image& picture, Inks inks, bool progressive = false);
 Bytes Jpeg(const Image& picture, const JpegOptions& options);
 
 // An RGBA PNG with the rows given from the top, and after them, in its data, as many mebibytes of zeros: sound, or

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "engine/graphics/picture_work.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -95,6 +96,9 @@ Renderer::Renderer() : white_(Image(1, 1, ToColor32(kWhite))), flat_(Material::C
   currentRenderer = this;
   screenViewport_ = {0, 0, Screen::Width(), Screen::Height()};
   glDisable(GL_DITHER);
+  GLint largestTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+  PictureWork::SetLargestTextureSide(largestTexture);
 }
 
 Renderer::~Renderer() { currentRenderer = nullptr; }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 
+#include "engine/graphics/picture_work.h"
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "engine/io/lists.h"
@@ -148,6 +149,20 @@ std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture, Ahead a
 
 Texture::Texture(int width, int height) : width_(width), height_(height) { Upload(0, width, height, nullptr); }
 
+Routine Texture::UploadInBands(const Image& image, std::shared_ptr<Texture>& result) {
+  // About 8 MiB, which the software renderer takes in a few milliseconds.
+  constexpr int64_t kPixelsAFrame = 2 << 20;
+  const int rowsAFrame = static_cast<int>(std::max<int64_t>(1, kPixelsAFrame / std::max(image.Width(), 1)));
+  std::shared_ptr<Texture> texture(new Texture(image.Width(), image.Height()));
+  for (int row = 0; row < image.Height(); row += rowsAFrame) {
+    const int rows = std::min(rowsAFrame, image.Height() - row);
+    glBindTexture(GL_TEXTURE_2D, texture->Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, image.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, row));
+    if (row + rows < image.Height()) co_await NextFrame();
+  }
+  result = std::move(texture);
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view assetPath, const TextureOptions& options) {
   const PictureToPrepare picture{std::string(assetPath), options};
   std::shared_ptr<Texture> texture = Share(picture, Ahead::AsBuilt);
@@ -206,6 +221,12 @@ void Texture::DecodeWantedSizes(double budgetMilliseconds) {
 }
 
 void Texture::SetPixels(Image image) {
+  // A road that meant to refuse such a picture already has, on the worker; the GPU would show the rest black.
+  if (const int side = PictureWork::LargestTextureSide(); std::max(image.Width(), image.Height()) > side) {
+    const double scale = static_cast<double>(side) / std::max(image.Width(), image.Height());
+    image = image.Resized(std::max(1, static_cast<int>(image.Width() * scale)),
+                          std::max(1, static_cast<int>(image.Height() * scale)));
+  }
   StopWaiting();
   asset_.clear();
   levels_ = {};

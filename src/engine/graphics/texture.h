@@ -6,6 +6,7 @@
 
 #include "engine/graphics/gl_object.h"
 #include "engine/graphics/image.h"
+#include "engine/scene/routine.h"
 
 namespace kelmo {
 
@@ -56,6 +57,10 @@ class Texture {
   // `budgetMilliseconds` have gone. Until its turn, such a picture is drawn from a size that it holds: a draw that
   // comes closer, on a zoom or a larger screen, never waits for a decode.
   static void DecodeWantedSizes(double budgetMilliseconds);
+
+  // The same, for a picture too large to go to the GPU within one frame: a band of its rows a frame. Its pixels are
+  // taken as they are, premultiplied or not. Both are the caller's, who awaits it.
+  static Routine UploadInBands(const Image& image, std::shared_ptr<Texture>& result);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

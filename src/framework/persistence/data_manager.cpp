@@ -155,11 +155,12 @@ void SaveWorldScreenshot(const World& world) {
   ScreenshotManager::SaveScreenshot(FilePaths::WorldScreenshotPath(world.Id()));
 }
 
-std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id) {
+PictureWork::Job<std::optional<Image>> LoadWorldScreenshot(std::int64_t id) {
   constexpr std::int64_t kMostPixels = 2048L * 2048;  // A downloaded world can bring any picture.
-  const std::optional<Bytes> file = ReadFile(FilePaths::WorldScreenshotPath(id));
-  std::optional<Image> image = file ? Image::Decode(*file, {.mostPixels = kMostPixels}) : std::nullopt;
-  return image ? std::make_shared<Texture>(*std::move(image)) : nullptr;
+  return PictureWork::Start([file = FilePaths::WorldScreenshotPath(id)] {
+    const std::optional<Bytes> bytes = ReadFile(file);
+    return bytes ? Image::Decode(*bytes, PictureWork::ForTexture({.mostPixels = kMostPixels})) : std::nullopt;
+  });
 }
 
 void CopyDefaultScreenshotToWorld(std::int64_t id) {

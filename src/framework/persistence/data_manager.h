@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/picture_work.h"
 #include "framework/persistence/application_data.h"
 #include "framework/values/vector2i.h"
 
@@ -47,7 +48,8 @@ bool SaveApplicationData(const ApplicationData& data);
 std::optional<ApplicationData> LoadApplicationData();
 
 void SaveWorldScreenshot(const World& world);
-std::shared_ptr<Texture> LoadWorldScreenshot(std::int64_t id);
+// Read and decoded beside the game: nothing when the file is not there, or cannot be shown.
+PictureWork::Job<std::optional<Image>> LoadWorldScreenshot(std::int64_t id);
 void CopyDefaultScreenshotToWorld(std::int64_t id);
 
 // Copies the files of a folder, and with `copySubDirs` all that lies below it. Throws std::runtime_error for a

@@ -1,5 +1,6 @@
 #include "growth/online/url_intercept_handler.h"
 
+#include "engine/graphics/picture_work.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/http.h"
 #include "engine/io/log.h"
@@ -10,6 +11,7 @@
 #include "growth/online/game_analytics.h"
 #include "growth/online/webviewer.h"
 #include "sharing/camera_roll/native_utils.h"
+#include "sharing/photo_placement/placement_states.h"
 
 namespace kelmo::UrlInterceptHandler {
 namespace {
@@ -20,30 +22,54 @@ constexpr std::string_view DOWNLOAD_WORLD_ACTION = "downloadworld";
 constexpr size_t kLargestDownload = 16 << 20;
 constexpr int kLargestPhotoSide = 4096;
 
-// Each prepares the game scene for what has come, and answers whether it was of any use.
-using Import = bool (*)(std::span<const uint8_t> bytes);
+// Each prepares the game scene for what has come from `address`, and says whether it was of any use.
+using Import = Routine (*)(std::string address, HttpRequest::Response response, bool& useful);
 
-bool PlacePhotoInLatestWorld(std::span<const uint8_t> file) {
-  std::optional<Image> photo = Image::Decode(file, {.longestSide = kLargestPhotoSide});
-  if (!photo || photo->Width() <= 2) return false;
-  if (Preferences::GetInt("save_to_photo", 1) != 0) NativeUtils::SavePngToAlbum(photo->EncodePng());
+// What the worker makes of a photo from a link: its pixels and, for the album, its file.
+struct PhotoFromLink {
+  std::optional<Image> pixels;
+  Bytes png;
+};
 
-  auto texture = std::make_shared<Texture>(*std::move(photo));
+Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response response, bool& placed) {
+  if (!response.error.empty()) {
+    PictureWork::NameUnreadableAt("The photo from a link", address, fmt::format("is not placed: {}", response.error));
+    co_return;
+  }
+  const bool keepsCopy = Preferences::GetInt("save_to_photo", 1) != 0;
+  PictureWork::Job<PhotoFromLink> work = PictureWork::Start([file = std::move(response.body), keepsCopy] {
+    PhotoFromLink photo{Image::Decode(file, PictureWork::ForTexture({.longestSide = kLargestPhotoSide}))};
+    // A photo hardly shrinks at the slower levels, and its copy is the same pixels either way.
+    if (photo.pixels && photo.pixels->Width() > 2 && keepsCopy)
+      photo.png = photo.pixels->EncodePng(Image::Channels::Rgb, Image::Effort::Fastest);
+    // Here rather than as it goes to the GPU: it takes a while for so many pixels.
+    if (photo.pixels) photo.pixels->Premultiply();
+    return photo;
+  });
+  co_await work.Finish();
+  PhotoFromLink photo = work.Take();
+  if (!photo.pixels) PictureWork::NameUnreadableAt("The photo from a link", address, "is not placed");
+  placed = photo.pixels && photo.pixels->Width() > 2;
+  if (!placed) co_return;
+  if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
+  std::shared_ptr<Texture> texture;
+  co_await Texture::UploadInBands(*photo.pixels, texture);
+  PhotoPlacement::ReadPhoto::KeepPixels(texture, *std::move(photo.pixels));
+
   if (WebviewState::StartedFromWorldId == 0) {
     GameState::PrepareLatestWorldWithPhoto(std::move(texture));
   } else {
     GameState::PrepareLoadWorldWithPhoto(WebviewState::StartedFromWorldId, std::move(texture));
   }
-  return true;
 }
 
-bool EnterWorld(std::span<const uint8_t> pack) {
+Routine EnterWorld(std::string /*address*/, HttpRequest::Response response, bool& entered) {
+  if (!response.error.empty()) co_return;
   try {
-    GameState::PrepareLoadWorld(DataManager::NewWorldFromCompressedData(pack));
-    return true;
+    GameState::PrepareLoadWorld(DataManager::NewWorldFromCompressedData(response.body));
+    entered = true;
   } catch (const std::runtime_error& error) {
     Log::Warning("The downloaded world is of no use: {}", error.what());
-    return false;
   }
 }
 
@@ -52,7 +78,8 @@ Routine Download(std::string address, const char* type, Import import) {
   HttpRequest request(address, kLargestDownload);
   co_await request.Finish();
 
-  const bool succeeded = request.Result().error.empty() && import(request.Result().body);
+  bool succeeded = false;
+  co_await import(address, request.Result(), succeeded);
   Analytics::SendDownloadedMyKelmoContentEvent(type, succeeded);
   WebviewState::HasInterceptedUrl = succeeded;
   succeeded ? Webviewer::Instance()->GotoGame() : Webviewer::Instance()->GoBack();

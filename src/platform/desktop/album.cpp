@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <set>
 
 #include "engine/io/log.h"
 #include "engine/scene/scenes.h"
@@ -61,14 +60,6 @@ void PutOnWhite(Image& picture) {
   }
 }
 
-// Once for each file, though the picker and the pick each read it: a parent who looks for it knows it by its name.
-void ReportUnreadable(const fs::path& file) {
-  static std::set<fs::path> reported;
-  if (reported.insert(file).second)
-    Log::Warning("The album's {} cannot be read, and shows as a torn photo",
-                 file.lexically_relative(Folders::Current().album).string());
-}
-
 }  // namespace
 
 std::vector<fs::path> Album::Photos() {
@@ -86,14 +77,27 @@ std::vector<fs::path> Album::Photos() {
   return photos;
 }
 
-Image Album::Picture(const fs::path& file, int longestSide) {
+Album::Print Album::Developed(const fs::path& file, int longestSide, int64_t mostWorkingBytes) {
   const std::optional<Bytes> bytes = ReadFile(file, kLargestFile);
-  std::optional<Image> decoded = bytes ? Image::Decode(*bytes) : std::nullopt;
-  if (!decoded) ReportUnreadable(file);
-  Image picture = decoded ? *std::move(decoded) : Image::Load("art/photos/torn.png");
-  while (std::max(picture.Width(), picture.Height()) > longestSide) picture = picture.Halved();
-  PutOnWhite(picture);
-  return picture;
+  std::optional<Image> decoded =
+      bytes ? Image::Decode(*bytes, {.mostWorkingBytes = mostWorkingBytes}, longestSide) : std::nullopt;
+  const bool torn = !decoded;
+  Print print{.picture = torn ? Image::Load("art/photos/torn.png") : *std::move(decoded), .torn = torn};
+  while (std::max(print.picture.Width(), print.picture.Height()) > longestSide) print.picture = print.picture.Halved();
+  PutOnWhite(print.picture);
+  return print;
+}
+
+PictureWork::Job<Album::Print> Album::Develop(fs::path file, int longestSide, int64_t mostWorkingBytes) {
+  return PictureWork::Start([file = std::move(file), longestSide, mostWorkingBytes] {
+    return Developed(file, longestSide, mostWorkingBytes);
+  });
+}
+
+void Album::NameIfTorn(bool torn, const fs::path& file) {
+  if (!torn) return;
+  PictureWork::NameUnreadable("The album's", file.lexically_relative(Folders::Current().album).string(),
+                              "shows as a torn photo");
 }
 
 void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
@@ -118,10 +122,20 @@ void Album::OpenPhotoLibrary() {
 void Album::CopyAndScaleImage(const std::string& address) {
   size_t place = offered_.size();
   std::from_chars(address.data(), address.data() + address.size(), place);
+  if (place >= offered_.size()) return Answer(kDidLoad, "Failed");
+  layer_.StartRoutine(Copy(offered_[place]));
+}
+
+Routine Album::Copy(fs::path photo) {
+  PictureWork::Job copying = PictureWork::Start([photo] {
+    Print print = Developed(photo, kLargestCopy, 0);
+    return std::pair{print.torn, print.picture.EncodePng()};
+  });
+  co_await copying.Finish();
+  auto [torn, png] = copying.Take();
+  NameIfTorn(torn, photo);
   const fs::path copy = Folders::Current().cache / "picked.png";
-  if (place < offered_.size() && ReplaceFile(copy, Picture(offered_[place], kLargestCopy).EncodePng())) {
-    return Answer(kDidLoad, "Success", copy.string());
-  }
+  if (ReplaceFile(copy, png)) co_return Answer(kDidLoad, "Success", copy.string());
   Answer(kDidLoad, "Failed");
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/picture_work.h"
 #include "platform/camera_roll.h"
 
 namespace kelmo {
@@ -17,8 +17,17 @@ class Album final : public CameraRoll {
 
   // Its PNG and JPEG files, the newest first.
   static std::vector<std::filesystem::path> Photos();
-  // Opaque, and no larger than `longestSide`. A file that is too large or broken gives a drawing of a torn photo.
-  static Image Picture(const std::filesystem::path& file, int longestSide);
+  // A photo as the album shows it: opaque, and no larger than `longestSide`. A file that is too large or broken, or
+  // would take more than `mostWorkingBytes` to decode, gives a drawing of a torn photo.
+  struct Print {
+    Image picture;
+    bool torn = false;
+  };
+  // Read and decoded beside the game.
+  static PictureWork::Job<Print> Develop(std::filesystem::path file, int longestSide, int64_t mostWorkingBytes = 0);
+  // Names the file of a torn photo in the log, once for each file, though the picker and the pick each read it: a
+  // parent who looks for it knows it by its name.
+  static void NameIfTorn(bool torn, const std::filesystem::path& file);
 
   // The folder was named when the program started.
   void SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view albumName) override;
@@ -26,6 +35,10 @@ class Album final : public CameraRoll {
   void CopyAndScaleImage(const std::string& address) override;
 
  private:
+  static Print Developed(const std::filesystem::path& file, int longestSide, int64_t mostWorkingBytes);
+  // Answers with the copy's file once it is written.
+  static Routine Copy(std::filesystem::path photo);
+
   DeviceLayer& layer_;
   // A picture's address is its place in this list, since a file's name need not be the UTF-8 that JSON wants.
   std::vector<std::filesystem::path> offered_;

@@ -1,5 +1,8 @@
 #include "platform/desktop/download.h"
 
+#include <fmt/format.h>
+
+#include "engine/graphics/picture_work.h"
 #include "engine/io/http.h"
 
 namespace kelmo {
@@ -7,22 +10,41 @@ namespace {
 
 constexpr size_t kMostBytes = 4 << 20;
 
-}  // namespace
-
-Routine Download(std::string address, std::optional<Bytes>& result) {
+Routine Fetch(std::string address, std::optional<Bytes>& result, std::string& error) {
   if (IsWebAddress(address)) {
     HttpRequest request(address, kMostBytes);
     co_await request.Finish();
-    if (request.Result().error.empty()) result = request.Result().body;
+    error = request.Result().error;
+    if (error.empty()) result = request.Result().body;
   } else if (const auto asset = Assets::Resolve(address)) {
     result = ReadFile(Assets::Root() / *asset, kMostBytes);
+    if (!result) error = "it is not there, or too large";
+  } else {
+    error = "it is neither on the web nor among the game's files";
   }
 }
 
-Routine DownloadImage(std::string address, std::optional<Image>& result, int64_t mostPixels) {
+}  // namespace
+
+Routine Download(std::string address, std::optional<Bytes>& result) {
+  std::string ignored;
+  co_await Fetch(std::move(address), result, ignored);
+}
+
+Routine DownloadImage(std::string address, std::optional<Image>& result, PictureRoad road) {
   std::optional<Bytes> file;
-  co_await Download(std::move(address), file);
-  if (file) result = Image::Decode(*file, {.mostPixels = std::min(mostPixels, kMostDownloadedPixels)});
+  std::string error;
+  co_await Fetch(address, file, error);
+  if (!file) {
+    PictureWork::NameUnreadableAt(road.whose, address, fmt::format("is left out: {}", error));
+    co_return;
+  }
+  // Such a picture is drawn into the page, or made small for its tile, before it goes to the GPU.
+  PictureWork::Job decoding = PictureWork::Decode(
+      *std::move(file), {.mostPixels = std::min(road.mostPixels, kMostDownloadedPixels)}, road.shownSide);
+  co_await decoding.Finish();
+  result = decoding.Take();
+  if (!result) PictureWork::NameUnreadableAt(road.whose, address, "is left out");
 }
 
 }  // namespace kelmo

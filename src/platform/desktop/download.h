@@ -13,7 +13,15 @@ Routine Download(std::string address, std::optional<Bytes>& result);
 
 constexpr int64_t kMostDownloadedPixels = 4 << 20;
 
-// The same for a picture of a sensible size, or of fewer pixels where its caller has less room.
-Routine DownloadImage(std::string address, std::optional<Image>& result, int64_t mostPixels = kMostDownloadedPixels);
+// The road that a downloaded picture comes by: how the log names it, and what it may cost.
+struct PictureRoad {
+  std::string_view whose;  // Such as "A page's picture", before its address.
+  int64_t mostPixels = kMostDownloadedPixels;
+  int shownSide = 0;  // The longest side that it is shown at, when it is known: it comes no larger.
+};
+
+// The same for a picture of a sensible size, or of fewer pixels where its caller has less room, decoded beside the
+// game. One that cannot be had is named in the log, by its address without the query.
+Routine DownloadImage(std::string address, std::optional<Image>& result, PictureRoad road);
 
 }  // namespace kelmo

@@ -46,7 +46,8 @@ void HomeTiles::ShowPromo(bool shown, const std::string& imageAddress) {
 
 Routine HomeTiles::LoadPromo(std::string imageAddress) {
   std::optional<Image> image;
-  co_await DownloadImage(imageAddress, image);
+  co_await DownloadImage(imageAddress, image,
+                         {.whose = "The promotion's picture", .shownSide = CeilToInt(kPromoPicture * PixelsPerUnit())});
   if (!image) co_return;
 
   const Vector2 shape(image->Width(), image->Height());

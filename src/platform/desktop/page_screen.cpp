@@ -72,7 +72,7 @@ Routine PageScreen::DownloadPictures() {
   // Each picture gets only the room that those before it have left, before it is decoded.
   auto room = static_cast<int64_t>(kMostPicturePixels);
   for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
-    co_await DownloadImage(Resolve(source), picture, room);
+    co_await DownloadImage(Resolve(source), picture, {.whose = "A page's picture", .mostPixels = room});
     if (picture && (room -= std::ssize(picture->Pixels())) == 0) break;
   }
 }

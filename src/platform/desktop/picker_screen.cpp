@@ -4,7 +4,6 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/models/models.h"
-#include "platform/desktop/album.h"
 
 namespace kelmo {
 namespace {
@@ -17,6 +16,9 @@ constexpr float kMargin = 0.45f;
 constexpr float kCardScale = 1.45f;
 constexpr float kPictureSize = 2.2f;  // Inside a card of its own scale.
 constexpr float kSheetDepth = 5;
+// What a card's decode may work in: a progressive photo holds all of its coefficients while it is decoded, and a small
+// file can claim a photo of any size.
+constexpr int64_t kMostWorkingBytes = 64 << 20;
 
 // The meadow of the world-select screen, quieter: its sky and hills, and a strip of grass.
 constexpr float kMeadowDepth = 9;
@@ -80,7 +82,7 @@ void PickerScreen::OnWake() {
 void PickerScreen::OnUpdate() {
   DeviceScreen::OnUpdate();
   KeepCardsNearView();
-  DevelopNextCard();
+  ShowDevelopedCards();
 }
 
 void PickerScreen::KeepCardsNearView() {
@@ -93,8 +95,10 @@ void PickerScreen::KeepCardsNearView() {
     if (far) card.second.object->Destroy();
     return far;
   });
+  const int cardPixels = RoundToInt(kCardScale * kPictureSize * PixelsPerUnit());
   for (size_t index = first; index < end; ++index) {
-    if (!cards_.contains(index)) cards_.emplace(index, Card{&AddCard(index)});
+    if (!cards_.contains(index))
+      cards_.emplace(index, Card{&AddCard(index), Album::Develop(photos_[index], cardPixels, kMostWorkingBytes)});
   }
 }
 
@@ -110,18 +114,17 @@ SceneObject& PickerScreen::AddCard(size_t index) {
   return card;
 }
 
-void PickerScreen::DevelopNextCard() {
-  const auto next = std::ranges::find(cards_, false, [](const auto& card) { return card.second.developed; });
-  if (next == cards_.end()) return;
-  auto& [index, card] = *next;
-  card.developed = true;
-
-  const int mostPixels = RoundToInt(2 * kCardScale * kPictureSize * PixelsPerUnit());
-  const auto thumbnail = std::make_shared<Texture>(WithClearRim(Album::Picture(photos_[index], mostPixels)));
-  const Vector2 size = thumbnail->Size();
-  SceneObject& picture = card.object->AddChild("Picture", -0.1f * kForward);
-  picture.SetLocalScale({size * kPictureSize / std::max(size.x, size.y), 1});
-  picture.Add<MeshRenderer>(Mesh::Quad(), Material::Card(thumbnail));
+void PickerScreen::ShowDevelopedCards() {
+  for (auto& [index, card] : cards_) {
+    if (!card.print.IsDone()) continue;
+    Album::Print print = card.print.Take();
+    Album::NameIfTorn(print.torn, photos_[index]);
+    const auto thumbnail = std::make_shared<Texture>(WithClearRim(print.picture));
+    const Vector2 size = thumbnail->Size();
+    SceneObject& picture = card.object->AddChild("Picture", -0.1f * kForward);
+    picture.SetLocalScale({size * kPictureSize / std::max(size.x, size.y), 1});
+    picture.Add<MeshRenderer>(Mesh::Quad(), Material::Card(thumbnail));
+  }
 }
 
 }  // namespace kelmo

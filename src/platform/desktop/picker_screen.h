@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/desktop/album.h"
 #include "platform/desktop/device_screen.h"
 
 namespace kelmo {
 
-// The album's pictures in a scrolling grid. Only those near the view exist, and one is decoded in each frame, so it
-// opens at once however many there are.
+// The album's pictures in a scrolling grid. Only those near the view exist, each decoded beside the game at the size
+// of its card, so it opens at once however many there are and however large they are.
 class PickerScreen final : public DeviceScreen {
  public:
   // Hears, as the screen closes, which of the photos was picked, if any.
@@ -22,7 +23,7 @@ class PickerScreen final : public DeviceScreen {
  private:
   struct Card {
     SceneObject* object;
-    bool developed = false;
+    PictureWork::Job<Album::Print> print;  // Until it is shown; a card that scrolls away drops it.
   };
 
   void OnWake() override;
@@ -32,7 +33,7 @@ class PickerScreen final : public DeviceScreen {
   static Vector2 PlaceOf(size_t index);
   void KeepCardsNearView();
   SceneObject& AddCard(size_t index);
-  void DevelopNextCard();
+  void ShowDevelopedCards();
 
   std::vector<std::filesystem::path> photos_;
   Done done_;

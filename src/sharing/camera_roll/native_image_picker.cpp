@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/picture_work.h"
 #include "engine/scene/scene_object.h"
 
 namespace kelmo {
@@ -27,10 +27,17 @@ void NativeImagePicker::OnLoaded(VimoCamera::LoadState state, const Image* pictu
   if (!instance || !instance->currentHandler_ || state == VimoCamera::LoadState::Busy) return;
   if (!picture) return instance->currentHandler_->OnImageLoadCancelled();
 
-  instance->currentImage_ = picture->EncodePng();
-  instance->Object().SendMessage(
-      METHOD_NAME, fmt::format(R"({{ "size": {}, "width": {}, "height": {} }})", instance->currentImage_.size(),
-                               picture->Width(), picture->Height()));
+  instance->StopAllRoutines();
+  instance->StartRoutine(instance->Hold(*picture));
+}
+
+Routine NativeImagePicker::Hold(Image picture) {
+  const glm::ivec2 size(picture.Width(), picture.Height());
+  PictureWork::Job encoding = PictureWork::Start([picture = std::move(picture)] { return picture.EncodePng(); });
+  co_await encoding.Finish();
+  currentImage_ = encoding.Take();
+  Object().SendMessage(
+      METHOD_NAME, fmt::format(R"({{ "size": {}, "width": {}, "height": {} }})", currentImage_.size(), size.x, size.y));
 }
 
 bool NativeImagePicker::OnMessage(std::string_view method, std::string_view text) {

@@ -25,6 +25,8 @@ class NativeImagePicker final : public Component {
 
  private:
   static void OnLoaded(VimoCamera::LoadState state, const Image* picture);
+  // Makes the file beside the game, and then tells that it is held.
+  Routine Hold(Image picture);
   bool OnMessage(std::string_view method, std::string_view text) override;
   void PickedPhoto(std::string_view json);
 

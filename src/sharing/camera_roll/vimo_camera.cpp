@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/picture_work.h"
 #include "engine/scene/scene_object.h"
 #include "platform/camera_roll.h"
 
@@ -126,11 +126,20 @@ void Controller::RequestCameraRollSaveAccess(DidGetCameraRollAccess callback) {
 }
 
 void Controller::OnDidLoadFromCameraRoll(LoadState state, const std::string& path) {
+  answering_.Stop();  // A later answer is the one that holds.
   if (!loading_) return;
   if (state != LoadState::Success) return End(loading_, state, nullptr);
 
-  const std::optional<Bytes> file = ReadFile(path, kLargestFile);
-  const std::optional<Image> picture = file ? Image::Decode(*file) : std::nullopt;
+  answering_ = StartRoutine(AnswerWithPicture(path));
+}
+
+Routine Controller::AnswerWithPicture(std::string path) {
+  PictureWork::Job decoding = PictureWork::Start([path = std::move(path)] {
+    const std::optional<Bytes> file = ReadFile(path, kLargestFile);
+    return file ? Image::Decode(*file, PictureWork::ForTexture({})) : std::nullopt;
+  });
+  co_await decoding.Finish();
+  const std::optional<Image> picture = decoding.Take();
   End(loading_, picture ? LoadState::Success : LoadState::Failed, picture ? &*picture : nullptr);
 }
 

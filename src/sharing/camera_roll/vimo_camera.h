@@ -56,6 +56,8 @@ class Controller final : public Component {
  private:
   void OnWake() override;
   void OnDidLoadFromCameraRoll(LoadState state, const std::string& path);
+  // Decodes the picked photo beside the game, and then answers.
+  Routine AnswerWithPicture(std::string path);
 
   static inline Handle<Controller> instance;
   Native* native_ = nullptr;
@@ -63,6 +65,7 @@ class Controller final : public Component {
   std::optional<DidSaveToCameraRoll> saving_;
   std::optional<DidLoadFromCameraRoll> loading_;
   std::optional<DidGetCameraRollAccess> requestingSaveAccess_;
+  RoutineHandle answering_;
 };
 
 }  // namespace VimoCamera

@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "framework/persistence/file_paths.h"
 #include "framework/persistence/game_state.h"
 #include "sharing/menus/world_grid.h"
 #include "sharing/menus/world_select.h"
@@ -90,11 +91,24 @@ void WorldGridCell::PerformAction() {
 }
 
 void WorldGridCell::LoadScreenshot() {
-  if (Data.Screenshot) return;
-  if (auto screenshot = DataManager::LoadWorldScreenshot(Data.Id)) ShowScreenshot(std::move(screenshot));
+  if (Data.Screenshot || screenshotRefused_) return;
+  const std::filesystem::path file = FilePaths::WorldScreenshotPath(Data.Id);
+  if (!screenshotLoad_.IsHanded()) {
+    // A world that has no picture yet is looked for again at the next idle frame.
+    if (std::error_code error; !std::filesystem::exists(file, error)) return;
+    screenshotLoad_ = DataManager::LoadWorldScreenshot(Data.Id);
+    return;
+  }
+  if (!screenshotLoad_.IsDone()) return;
+  if (std::optional<Image> screenshot = screenshotLoad_.Take())
+    return ShowScreenshot(std::make_shared<Texture>(*std::move(screenshot)));
+  screenshotRefused_ = true;
+  PictureWork::NameUnreadable("The world's picture", LogName(file), "its cell shows none");
 }
 
 void WorldGridCell::PrepareForReuse() {
+  screenshotLoad_.Abandon();
+  screenshotRefused_ = false;
   SetCurrentState(State::Normal);
   ForgetPlace();
   ShowScreenshot(nullptr);

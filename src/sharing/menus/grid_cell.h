@@ -77,6 +77,8 @@ class WorldGridCell final : public GridCell {
   void ShowScreenshot(std::shared_ptr<Texture> screenshot);
 
   State state_ = State::Normal;
+  PictureWork::Job<std::optional<Image>> screenshotLoad_;
+  bool screenshotRefused_ = false;  // Until the cell shows another world.
 };
 
 }  // namespace kelmo

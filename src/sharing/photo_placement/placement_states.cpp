@@ -56,17 +56,21 @@ void Place(const std::shared_ptr<JellyObject>& object, Vector2 position) {
 }
 
 struct ReadingAhead {
-  static constexpr int kSteps = 4;
-
   std::weak_ptr<Texture> photo;
-  Image pixels;
-  ReadPhoto read;
-  int steps = 0;
+  std::optional<Image> pixels;  // Those of the photo, when they were kept.
+  PictureWork::Job<ReadPhoto> reading;
+  std::optional<ReadPhoto> read;
 };
 
 Image SearchedPicture(std::span<const uint8_t> file) {
   const Image photo = Image::Decode(file).value_or(Image(1, 1));
   return TextureBlitter::PointResize(photo, kSearchPhotoSize, kSearchPhotoSize);
+}
+
+ReadPhoto Read(Bytes file, const Image& saltImage) {
+  ReadPhoto read{.area = ReadAreaFromPhoto(file, saltImage), .searched = SearchedPicture(file)};
+  read.file = std::move(file);
+  return read;
 }
 
 ReadingAhead& Reading() {
@@ -76,33 +80,41 @@ ReadingAhead& Reading() {
 
 }  // namespace
 
-// The photo is fetched from the GPU in one step, made a file in the next, searched for its code in a third and
-// shrunk for the search in a fourth: each takes about as long as a frame of play.
+PictureWork::Job<ReadPhoto> ReadPhoto::FromFile(Bytes file, Image saltImage) {
+  return PictureWork::Start([file = std::move(file), saltImage = std::move(saltImage)]() mutable {
+    return Read(std::move(file), saltImage);
+  });
+}
+
+// The file is only searched, and never written: it need not be small, and a photo hardly shrinks anyway.
+PictureWork::Job<ReadPhoto> ReadPhoto::FromPixels(Image pixels, Image saltImage) {
+  return PictureWork::Start([pixels = std::move(pixels), saltImage = std::move(saltImage)] {
+    return Read(pixels.EncodePng(Image::Channels::Rgb, Image::Effort::Fastest), saltImage);
+  });
+}
+
+// The photo is fetched from the GPU here, unless its pixels were kept, which takes about as long as a frame of play;
+// the rest is done beside the game while the loading figure plays.
 bool ReadPhoto::Ahead(const std::shared_ptr<Texture>& photo, const Image& saltImage) {
   ReadingAhead& reading = Reading();
   if (reading.photo.lock() != photo) reading = {.photo = photo};
-  switch (reading.steps) {
-    case 0:
-      reading.pixels = photo->ReadPixels();
-      break;
-    case 1:
-      reading.read.file = std::exchange(reading.pixels, {}).EncodePng();
-      break;
-    case 2:
-      reading.read.area = ReadAreaFromPhoto(reading.read.file, saltImage);
-      break;
-    case 3:
-      reading.read.searched = SearchedPicture(reading.read.file);
-      break;
-    default:
-      return true;
+  if (reading.read) return true;
+  if (!reading.reading.IsHanded()) {
+    Image pixels = reading.pixels ? *std::exchange(reading.pixels, std::nullopt) : photo->ReadPixels();
+    reading.reading = FromPixels(std::move(pixels), saltImage);
+    return false;
   }
-  return ++reading.steps == ReadingAhead::kSteps;
+  if (reading.reading.IsDone()) reading.read = reading.reading.Take();
+  return reading.read.has_value();
+}
+
+void ReadPhoto::KeepPixels(const std::shared_ptr<Texture>& photo, Image pixels) {
+  Reading() = {.photo = photo, .pixels = std::move(pixels)};
 }
 
 std::optional<ReadPhoto> ReadPhoto::TakeReadAhead(const std::shared_ptr<Texture>& photo) {
   ReadingAhead reading = std::exchange(Reading(), {});
-  if (reading.steps < ReadingAhead::kSteps || reading.photo.lock() != photo) return {};
+  if (reading.photo.lock() != photo) return {};
   return std::move(reading.read);
 }
 
@@ -135,12 +147,14 @@ void SelectPhoto::_Activate(StateContext& context) {
   imagePickComplete_ = false;
   imageFile_ = {};
   readAhead_.reset();
+  reading_.Abandon();
 
   const std::shared_ptr<Texture> photo = std::move(context.PhotoToPlace);
   if (!photo) return NativeImagePicker::SelectImage(*this);
   readAhead_ = ReadPhoto::TakeReadAhead(photo);
-  imageFile_ = readAhead_ ? std::move(readAhead_->file) : photo->ReadPixels().EncodePng();
-  OnImageLoaded(photo->Width(), photo->Height());
+  if (!readAhead_) reading_ = ReadPhoto::FromPixels(photo->ReadPixels(), *gui.SaltImage);
+  imageSize_ = {photo->Width(), photo->Height()};
+  imagePickComplete_ = true;
 }
 
 std::span<uint8_t> SelectPhoto::GetBufferForImage(size_t requiredSize) {
@@ -151,6 +165,7 @@ std::span<uint8_t> SelectPhoto::GetBufferForImage(size_t requiredSize) {
 void SelectPhoto::OnImageLoaded(int width, int height) {
   imageSize_ = {width, height};
   imagePickComplete_ = true;
+  reading_ = ReadPhoto::FromFile(std::exchange(imageFile_, {}), *Jellies::GuiManager().SaltImage);
 }
 
 void SelectPhoto::OnImageLoadCancelled() {
@@ -160,13 +175,16 @@ void SelectPhoto::OnImageLoadCancelled() {
 
 void SelectPhoto::_Process(StateContext& context) {
   if (!imagePickComplete_) return;
-  if (imageFile_.empty()) return context.CancelToViewFinder();
+  if (reading_.IsHanded()) {
+    if (!reading_.IsDone()) return;
+    readAhead_ = reading_.Take();
+  }
+  if (!readAhead_) return context.CancelToViewFinder();
 
-  context.ImageFile = std::move(imageFile_);
+  context.ImageFile = std::move(readAhead_->file);
   context.ImageSize = imageSize_;
-  context.CompactAreaData =
-      readAhead_ ? std::move(readAhead_->area) : ReadAreaFromPhoto(context.ImageFile, *Jellies::GuiManager().SaltImage);
-  context.SearchedPicture = readAhead_ ? std::move(readAhead_->searched) : std::nullopt;
+  context.CompactAreaData = std::move(readAhead_->area);
+  context.SearchedPicture = std::move(readAhead_->searched);
   readAhead_.reset();
   Analytics::SendSelectedPhotoEvent(context.CompactAreaData.has_value());
 

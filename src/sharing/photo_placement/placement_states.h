@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/picture_work.h"
 #include "engine/math/curve.h"
 #include "sharing/block_code/compact_encoded_area_data.h"
 #include "sharing/camera_roll/native_image_picker.h"
@@ -26,8 +26,14 @@ struct ReadPhoto {
   std::optional<CompactEncodedAreaData> area;
   std::optional<Image> searched;
 
-  // Reads `photo` a step a call, and answers true once it is read.
+  // Reads `photo` beside the game, called once a frame, and answers true once it is read.
   static bool Ahead(const std::shared_ptr<Texture>& photo, const Image& saltImage);
+  // What the search needs, made beside the game from a photo's file, or from its pixels.
+  static PictureWork::Job<ReadPhoto> FromFile(Bytes file, Image saltImage);
+  static PictureWork::Job<ReadPhoto> FromPixels(Image pixels, Image saltImage);
+  // The pixels of a photo that is to be placed, as they went to the GPU: so that reading it ahead need not fetch
+  // them back, which takes longer than a frame for a large one.
+  static void KeepPixels(const std::shared_ptr<Texture>& photo, Image pixels);
   // What was read of `photo` ahead, if all of it was; it is then given up.
   static std::optional<ReadPhoto> TakeReadAhead(const std::shared_ptr<Texture>& photo);
 };
@@ -74,6 +80,7 @@ class SelectPhoto final : public State, public NativeImagePicker::ImagePickingHa
   Vector2 imageSize_;
   bool imagePickComplete_ = false;
   std::optional<ReadPhoto> readAhead_;
+  PictureWork::Job<ReadPhoto> reading_;  // What was picked or handed over, read beside the game.
 };
 
 // Shows the photo, and calls the mascot to search it.

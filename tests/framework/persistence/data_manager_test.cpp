@@ -154,7 +154,9 @@ TEST_F(DataManagerTest, APackBringsNoThumbnailThatCostsMoreThanAThumbnailMay) {
     ASSERT_TRUE(ReplaceFile(FilePaths::WorldScreenshotPath(7), picture));
     DataManager::SaveMyKelmoWorld(folder.Path() / "pack", 7);
     const std::int64_t id = DataManager::NewWorldFromCompressedData(*ReadFile(folder.Path() / "pack"));
-    EXPECT_FALSE(DataManager::LoadWorldScreenshot(id));
+    PictureWork::Job screenshot = DataManager::LoadWorldScreenshot(id);
+    PictureWork::WaitUntilIdle();
+    EXPECT_FALSE(screenshot.Take());
   }
   EXPECT_LT(PeakMegabytes() - before, 50);
 }

@@ -155,7 +155,7 @@ TEST_F(Grid, AThumbnailThatIsMissingIsLookedForAgainWhileTheGridRests) {
   const WorldGridCell& cell = *ShownCells().at(0);
   EXPECT_FALSE(cell.screenshotRenderer->IsEnabled());
   copy_file(FilePaths::DefaultScreenshotPath(), FilePaths::WorldScreenshotPath(1));
-  Do("frames 1");
+  Do("frames 2");  // Once to find it, and once to show it.
   EXPECT_TRUE(cell.screenshotRenderer->IsEnabled());
 }
 
