@@ -51,7 +51,11 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   if (!photo.pixels) PictureWork::NameUnreadableAt("The photo from a link", address, "is not placed");
   placed = photo.pixels && photo.pixels->Width() > 2;
   if (!placed) co_return;
-  if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
+  if (keepsCopy) {
+    NativeUtils::SavePngToAlbum(photo.png);
+    // Writing a large copy takes a good part of a frame, and making room for it on the GPU takes most of another.
+    co_await NextFrame();
+  }
   std::shared_ptr<Texture> texture;
   co_await Texture::UploadInBands(*photo.pixels, texture);
   PhotoPlacement::ReadPhoto::KeepPixels(texture, *std::move(photo.pixels));
