@@ -40,13 +40,17 @@ class OutsidePictures : public Play {
 
 TEST_F(OutsidePictures, TheAlbumsCardsHoldUpNoFrameHoweverLargeOrHostileItsPhotos) {
   OpenEmptyStage();
+  Picker picker;
+  // The picker's own art is loaded at its first opening, whatever the album holds.
+  NativeImagePicker::SelectImage(picker);
+  Do("frames 2; key escape; frames 2");
+
   const fs::path& album = Folders::Current().album;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(ReplaceFile(album / fmt::format("large {}.jpg", i), LargePhoto()));
   ASSERT_TRUE(ReplaceFile(album / "inflating.png", InflatingPng()));
   ASSERT_TRUE(ReplaceFile(album / "boast.jpg", OddPictures::JpegClaiming(8000, 6000, true)));
   State();
 
-  Picker picker;
   for (int opening = 0; opening < 2; ++opening) {
     NativeImagePicker::SelectImage(picker);
     EXPECT_LT(LongestOfFrames(10), 0.05);
