@@ -189,7 +189,6 @@ TEST_F(Online, APageThatWouldTakeForEverOrAllTheMemoryIsAnErrorAndTheGameGoesOn)
 // Pages that take from a moment to seconds to lay out, of which the longer ones are refused, the tallest sheet, and
 // the game's own page for parents.
 TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
-  const auto processorSeconds = ThreadProcessorSeconds;
   const auto served = [this](const std::string& path, const std::string& html) {
     server_.Serve(path, {"<img src='boat.png'>" + html});
     return server_.Address(path);
@@ -200,15 +199,15 @@ TEST_F(Online, NoPageHoldsUpAFrameWhileItIsTriedLaidOutOrDrawn) {
        {served("/12", Repeated("<table><tr><td>x", 12)), served("/14", Repeated("<table><tr><td>x", 14)),
         served("/15", Repeated("<table><tr><td>x", 15)), served("/16", Repeated("<table><tr><td>x", 16)),
         served("/tall", "<div style='height:7990px'>x</div>"), std::string("pages/for-parents/kelmo.html")}) {
-    double start = processorSeconds();
+    double start = ThreadProcessorSeconds();
     Facade::OpenWebView(address);
-    double longest = processorSeconds() - start;
+    double longest = ThreadProcessorSeconds() - start;
     const PageScreen& page = *Scenes::All().GetInChildren<PageScreen>();
     for (int frame = 0; page.IsLoading(); ++frame) {
       ASSERT_LT(frame, 20'000) << "it never ended";
-      start = processorSeconds();
+      start = ThreadProcessorSeconds();
       Do("frames 1");
-      longest = std::max(longest, processorSeconds() - start);
+      longest = std::max(longest, ThreadProcessorSeconds() - start);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_LT(longest, 0.2) << address;
