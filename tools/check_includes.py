@@ -20,6 +20,9 @@ BELOW = {
     "app": {"content", "game", "desktop", "platform", "engine"},
 }
 ENGINE_ONLY = re.compile(r"SDL|GLES|EGL/|AL/|curl/")
+# The pictures are bytes and pixels, worked on beside the frame: they know nothing of the GPU, which graphics keeps.
+PICTURES = "engine/pictures/"
+GPU = re.compile(r"GLES|EGL/|SDL")
 
 
 def layer_of(path):
@@ -38,6 +41,10 @@ def problems():
             if bracket == "<":
                 if layer != "engine" and ENGINE_ONLY.match(included):
                     yield f"{path}: only the engine may include <{included}>"
+                elif path.startswith(PICTURES) and GPU.match(included):
+                    yield f"{path}: the pictures may not include <{included}>"
+            elif path.startswith(PICTURES) and included.startswith("engine/graphics/"):
+                yield f"{path}: the pictures may not include {included}"
             elif not (SOURCES / included).exists():
                 yield f"{path}: {included} is not written from src/"
             elif layer_of(included) not in BELOW[layer] | {layer}:

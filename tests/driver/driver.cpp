@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/picture_work.h"
 #include "engine/io/network.h"
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scenes.h"
 #include "framework/lifecycle/root.h"
 

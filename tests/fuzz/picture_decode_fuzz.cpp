@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 using namespace kelmo;
 

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "driver/temporary_folder.h"
-#include "engine/graphics/image.h"
 #include "engine/io/files.h"
+#include "engine/pictures/image.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/section_io.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 namespace kelmo {
 

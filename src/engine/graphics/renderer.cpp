@@ -8,11 +8,11 @@
 #include <chrono>
 #include <sstream>
 
-#include "engine/graphics/picture_work.h"
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/split.h"
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scenes.h"
 
 namespace kelmo {

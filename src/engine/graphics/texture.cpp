@@ -7,11 +7,11 @@
 #include <chrono>
 #include <map>
 
-#include "engine/graphics/picture_work.h"
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "engine/io/lists.h"
 #include "engine/io/log.h"
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/gl_object.h"
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 #include "engine/scene/routine.h"
 
 namespace kelmo {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 struct SDL_Window;
 

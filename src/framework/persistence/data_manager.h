@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graphics/picture_work.h"
+#include "engine/pictures/picture_work.h"
 #include "framework/persistence/application_data.h"
 #include "framework/values/vector2i.h"
 

@@ -1,11 +1,11 @@
 #include "growth/online/url_intercept_handler.h"
 
-#include "engine/graphics/picture_work.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/http.h"
 #include "engine/io/log.h"
 #include "engine/io/preferences.h"
 #include "engine/io/split.h"
+#include "engine/pictures/picture_work.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/game_state.h"
 #include "growth/online/game_analytics.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/graphics/picture_work.h"
+#include "engine/pictures/picture_work.h"
 #include "platform/camera_roll.h"
 
 namespace kelmo {

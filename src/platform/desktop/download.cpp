@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/picture_work.h"
 #include "engine/io/http.h"
+#include "engine/pictures/picture_work.h"
 
 namespace kelmo {
 namespace {

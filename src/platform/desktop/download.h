@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 #include "engine/scene/routine.h"
 
 namespace kelmo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 namespace kelmo {
 

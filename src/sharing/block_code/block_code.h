@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 #include "framework/values/vector2i.h"
 
 // The game's door to the plugin that draws and reads the code on a photo.

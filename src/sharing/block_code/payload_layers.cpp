@@ -1,7 +1,7 @@
 #include "sharing/block_code/payload_layers.h"
 
-#include "engine/graphics/image.h"
 #include "engine/io/log.h"
+#include "engine/pictures/image.h"
 #include "framework/values/hash_code.h"
 #include "sharing/block_code/compact_encoded_area_data.h"
 #include "sharing/block_code/integer_utils.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/picture_work.h"
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scene_object.h"
 
 namespace kelmo {

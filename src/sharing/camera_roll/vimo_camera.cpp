@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/graphics/picture_work.h"
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scene_object.h"
 #include "platform/camera_roll.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 #include "sharing/block_code/compact_encoded_area_data.h"
 
 namespace kelmo {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <variant>
 
-#include "engine/graphics/picture_work.h"
 #include "engine/math/curve.h"
+#include "engine/pictures/picture_work.h"
 #include "sharing/block_code/compact_encoded_area_data.h"
 #include "sharing/camera_roll/native_image_picker.h"
 #include "sharing/photo_capture/immediate_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/picture_rows.h"
+#include "engine/pictures/picture_rows.h"
 
 namespace kelmo {
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/png_codec.h"
+#include "engine/pictures/png_codec.h"
 
 #include <png.h>
 

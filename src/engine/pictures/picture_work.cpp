@@ -1,4 +1,4 @@
-#include "engine/graphics/picture_work.h"
+#include "engine/pictures/picture_work.h"
 
 #include <condition_variable>
 #include <deque>

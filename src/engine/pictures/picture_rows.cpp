@@ -1,4 +1,4 @@
-#include "engine/graphics/picture_rows.h"
+#include "engine/pictures/picture_rows.h"
 
 #include <algorithm>
 

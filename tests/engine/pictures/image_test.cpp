@@ -1,6 +1,6 @@
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/pictures/jpeg_codec.h"
 #include "support/odd_pictures.h"
 
 namespace kelmo {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 #include "engine/scene/routine.h"
 
 // Pictures from outside are decoded and encoded on one thread beside the game, however hostile they are, so that no

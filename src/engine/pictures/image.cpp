@@ -1,9 +1,9 @@
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 #include <fmt/format.h>
 
-#include "engine/graphics/jpeg_codec.h"
-#include "engine/graphics/png_codec.h"
+#include "engine/pictures/jpeg_codec.h"
+#include "engine/pictures/png_codec.h"
 
 namespace kelmo {
 namespace {

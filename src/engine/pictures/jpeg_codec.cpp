@@ -1,4 +1,4 @@
-#include "engine/graphics/jpeg_codec.h"
+#include "engine/pictures/jpeg_codec.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/graphics/image.h"
+#include "engine/pictures/image.h"
 
 namespace kelmo {
 
