@@ -254,6 +254,40 @@ TEST_F(Online, ALinkOnAPageLeadsWhereItSays) {
   }
 }
 
+TEST_F(Online, APageShowsItsFirstPicturesThatFitAndNamesTheRestTruly) {
+  // Four of them fill the page's share; their addresses sort otherwise than the page names them.
+  constexpr int kPictures = 20;
+  constexpr int kShown = 4;
+  constexpr int kSide = 40;
+  const auto colorOf = [](int picture) { return Color32{static_cast<uint8_t>(12 * picture), 160, 90, 255}; };
+  std::string html = "<body style='margin:0'>";
+  for (int picture = 0; picture < kPictures; ++picture) {
+    server_.Serve(fmt::format("/p{}", picture), {PngOf(Image(1024, 1024, colorOf(picture)))});
+    html += fmt::format("<img src='/p{}' width={} height={}>", picture, kSide, kSide);
+  }
+  server_.Serve("/page", {html + "</body>"});
+  std::vector<std::string> log;
+  const Log::Listener listener([&](const Log::Line& line) { log.push_back(line.message); });
+  OpenEmptyStage();
+  Facade::OpenWebView(server_.Address("/page"));
+  Await([] { return !Scenes::All().GetInChildren<PageScreen>()->IsLoading(); });
+
+  // The pictures stand in one line, the first at the left; the paper is what a picture left out leaves.
+  const Image sheet = Scenes::Find("Sheet")->Get<MeshRenderer>()->OwnMaterial().MainTexture()->ReadPixels();
+  int row = sheet.Height() - 1;
+  while (row > 0 && sheet.At(kSide / 2, row) == ToColor32(DeviceScreen::kPaper)) --row;
+  row -= kSide / 2;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    const Color32 shown = sheet.At(picture * kSide + kSide / 2, row);
+    EXPECT_EQ(shown == colorOf(picture), picture < kShown) << "picture " << picture;
+    const std::string named =
+        fmt::format("A page's picture {} is left out: the page has more pictures than it can show",
+                    server_.Address(fmt::format("/p{}", picture)));
+    EXPECT_EQ(std::ranges::count(log, named), picture < kShown ? 0 : 1) << named;
+  }
+  EXPECT_THAT(log, Not(Contains(HasSubstr("cannot be read"))));
+}
+
 TEST_F(Online, APagesPicturesCostNoMoreThanTheirHeadersAndThePageAllow) {
   server_.Serve("/drawing.jpg", {std::string(AsText(OddPictures::DrawingBehindAJpegStart()))});
   server_.Serve("/boast.jpg", {std::string(AsText(OddPictures::JpegClaiming(4096, 4096)))});
@@ -403,7 +437,9 @@ TEST_F(Online, EveryRoadNamesAPictureThatItCannotUseOnce) {
                                         {"page_url", server_.Address("/boats/")},
                                         {"promo_id", 7}}
                                        .dump()});
-  server_.Serve("/page", {"<img src='refused.jpg?token=2'><img src='refused.jpg?token=3'><img src='slow.png'>"});
+  server_.Serve("/heavy.png", {std::string(5 << 20, 'x')});
+  server_.Serve("/page", {"<img src='refused.jpg?token=2'><img src='refused.jpg?token=3'><img src='slow.png'>"
+                          "<img src='heavy.png'>"});
   std::vector<std::string> log;
   const Log::Listener listener([&](const Log::Line& line) { log.push_back(line.message); });
   const auto heard = [&](std::string_view start) {
@@ -423,6 +459,8 @@ TEST_F(Online, EveryRoadNamesAPictureThatItCannotUseOnce) {
   for (const std::string& whose :
        {promotion, "A page's picture " + server_.Address("/refused.jpg") + " cannot be read",
         "A page's picture " + server_.Address("/slow.png") + " cannot be read, and is left out",
+        "A page's picture " + server_.Address("/heavy.png") +
+            " cannot be read, and is left out: it is larger than 4 MB",
         "The photo from a link " + server_.Address("/refused.jpg") + " cannot be read"}) {
     EXPECT_EQ(heard(whose), 1) << whose;
   }

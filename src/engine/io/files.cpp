@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -128,6 +129,17 @@ const Folders& Folders::Current() { return currentFolders; }
 
 void Folders::SetCurrent(Folders folders) {
   currentFolders = {RealFolder(folders.data), RealFolder(folders.cache), RealFolder(folders.album)};
+}
+
+std::optional<FileStamp> StampOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return {};
+  // The change time moves with every write and rename, and no program can set it back.
+  constexpr int64_t kNanosecondsASecond = 1'000'000'000;
+  return FileStamp{.device = status.st_dev,
+                   .inode = status.st_ino,
+                   .size = status.st_size,
+                   .changedNanoseconds = status.st_ctim.tv_sec * kNanosecondsASecond + status.st_ctim.tv_nsec};
 }
 
 std::string LogName(const fs::path& file) {

@@ -50,6 +50,19 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& error);
 bool Remove(const std::filesystem::path& path, std::error_code& error);
 bool RemoveAll(const std::filesystem::path& path, std::error_code& error);
 
+// Tells one version of a file from the next: one rewritten in place, even within the same second, or renamed over
+// by another, has another stamp.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t changedNanoseconds = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+// Nothing for a file that is not there.
+std::optional<FileStamp> StampOf(const std::filesystem::path& file);
+
 // Where the player's things are kept. The current ones are where the folders really are, found once as they are set.
 struct Folders {
   std::filesystem::path data;  // Worlds, application data and preferences.

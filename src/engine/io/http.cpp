@@ -1,6 +1,7 @@
 #include "engine/io/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -33,14 +34,22 @@ struct HttpRequest::Transfer {
 
   static size_t Receive(const char* data, size_t /*one*/, size_t size, Transfer* self) {
     Bytes& body = self->response.body;
-    if (size > self->mostBytes - body.size()) return 0;
+    if (size > self->mostBytes - body.size()) {
+      self->overTheLimit = true;
+      return 0;
+    }
     body.insert(body.end(), data, data + size);
     return size;
   }
 
   void End(CURLcode result) {
     done = true;
-    if (result != CURLE_OK) response.error = curl_easy_strerror(result);
+    if (result == CURLE_WRITE_ERROR && overTheLimit) {
+      constexpr double kMegabyte = 1 << 20;
+      response.error = fmt::format("it is larger than {:.3g} MB", static_cast<double>(mostBytes) / kMegabyte);
+    } else if (result != CURLE_OK) {
+      response.error = curl_easy_strerror(result);
+    }
     for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
       response.headers.emplace_back(header->name, header->value);
       if (response.headers.size() == kMostHeaders) break;
@@ -51,6 +60,7 @@ struct HttpRequest::Transfer {
   CURLM* multi = curl_multi_init();
   curl_slist* sentHeaders = nullptr;
   size_t mostBytes;
+  bool overTheLimit = false;
   Response response;
   bool done = false;
 };

@@ -18,7 +18,14 @@ struct PictureRoad {
   std::string_view whose;  // Such as "A page's picture", before its address.
   int64_t mostPixels = kMostDownloadedPixels;
   int shownSide = 0;  // The longest side that it is shown at, when it is known: it comes no larger.
+  // Why a picture that would be shown on its own, but not within the `mostPixels` that are left, is left out; without
+  // it, such a picture cannot be read.
+  std::string_view overTheRoom;
 };
+
+// Names a picture from a web address that a road leaves out, though it may be sound, once in the program's life:
+// without its query, which may hold a token and tells a parent nothing.
+void NameLeftOut(std::string_view whose, std::string_view address, std::string_view reason);
 
 // The same for a picture of a sensible size, or of fewer pixels where its caller has less room, decoded beside the
 // game. One that cannot be had is named in the log, by its address without the query.

@@ -215,8 +215,8 @@ class HtmlPage::Painter final : public litehtml::document_container {
   const Font& FontOf(Handle font) const { return fonts_.at(font - 1); }
 
   const Image* PictureAt(const std::string& source) const {
-    const auto found = pictures_.find(source);
-    return found != pictures_.end() && found->second ? &*found->second : nullptr;
+    const auto found = pictures_.bySource.find(source);
+    return found != pictures_.bySource.end() && found->second ? &*found->second : nullptr;
   }
 
   Handle create_font(const char*, int size, int weight, litehtml::font_style, unsigned decoration,
@@ -244,7 +244,7 @@ class HtmlPage::Painter final : public litehtml::document_container {
     Fill(page_, marker.pos, ToColor(marker.color), marker.pos.width);
   }
 
-  void load_image(const char* source, const char*, bool) override { pictures_.try_emplace(source); }
+  void load_image(const char* source, const char*, bool) override { pictures_.Name(source); }
 
   void get_image_size(const char* source, const char*, litehtml::size& size) override {
     const Image* picture = PictureAt(source);

@@ -22,7 +22,7 @@ struct DrawnPage {
   Image sheet;
   std::vector<std::string> targets;
   std::vector<LinkArea> links;
-  std::vector<std::string> pictures;  // Those that it names, by their "src".
+  std::vector<std::string> pictures;  // Those that it names, by their "src", in the page's order.
 
   // The target of the link at a pixel, from the top left.
   std::optional<std::string> LinkAt(int x, int y) const;
@@ -39,8 +39,15 @@ class HtmlPage {
   static constexpr int kTallestPage = 8000;
   static constexpr size_t kMostLinkAreas = 1 << 16;  // Links beyond that many words and boxes cannot be tapped.
 
-  // By the "src" that the page names them with.
-  using Pictures = std::map<std::string, std::optional<Image>>;
+  // By the "src" that the page names them with, and in the order that it first names them.
+  struct Pictures {
+    std::map<std::string, std::optional<Image>, std::less<>> bySource;
+    std::vector<std::string> inPageOrder;
+
+    void Name(const std::string& source) {
+      if (bySource.try_emplace(source).second) inPageOrder.push_back(source);
+    }
+  };
 
   // `fontSize` is the page's 1em, in pixels. Pictures that it names and that are not given are added, empty.
   HtmlPage(const std::string& html, int width, int fontSize, Pictures& pictures);

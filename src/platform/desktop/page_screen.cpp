@@ -4,6 +4,7 @@
 
 #include "engine/graphics/texture.h"
 #include "engine/io/http.h"
+#include "engine/io/log.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/download.h"
 #include "platform/desktop/rehearsal.h"
@@ -15,7 +16,10 @@ constexpr std::string_view kGameScheme = "vimokelmo://";
 constexpr float kPageWidth = 10.8f;  // Clear of the close button.
 constexpr float kFontSize = 0.27f;
 constexpr size_t kMostPictures = 12;
-constexpr size_t kMostPicturePixels = 4 << 20;  // All of a page's pictures together.
+constexpr int64_t kMostPicturePixels = 4 << 20;  // All of a page's pictures together.
+// So many of a page's pictures are shown or named in the log one by one; any beyond them are named together.
+constexpr size_t kMostNamedPictures = kMostPictures + 100;
+constexpr std::string_view kOverTheShare = "the page has more pictures than it can show";
 constexpr size_t kRoomForLinks = HtmlPage::kMostLinkAreas * sizeof(DrawnPage::LinkArea) + 4096;
 
 std::string Escaped(std::string_view text) {
@@ -56,25 +60,38 @@ Routine PageScreen::Load() {
   std::string html(file ? AsText(*file) : "");
   if (!IsWebAddress(address_)) FillInFolders(html);
   page_.reset();
-  pictures_.clear();
+  pictures_ = {};
 
   // The words at once, and again with the pictures when they have come.
   bool shown = false;
   if (file) co_await ShowIfSafe(html, shown);
   failed_ = !shown;
   if (failed_) Show(LayOut(fmt::format("<br><br><h2 style='text-align:center'>{}</h2>", phrases_["page-error"])));
-  if (pictures_.empty()) co_return;
+  if (pictures_.inPageOrder.empty()) co_return;
   co_await DownloadPictures();
   co_await ShowIfSafe(html, shown);
 }
 
+// The first pictures of the page that fit in its share are shown, and each of the rest is named with the reason.
 Routine PageScreen::DownloadPictures() {
-  // Each picture gets only the room that those before it have left, before it is decoded.
-  auto room = static_cast<int64_t>(kMostPicturePixels);
-  for (auto& [source, picture] : pictures_ | std::views::take(kMostPictures)) {
-    co_await DownloadImage(Resolve(source), picture, {.whose = "A page's picture", .mostPixels = room});
-    if (picture && (room -= std::ssize(picture->Pixels())) == 0) break;
+  int64_t room = kMostPicturePixels;
+  size_t shown = 0;
+  for (const std::string& source : pictures_.inPageOrder | std::views::take(kMostNamedPictures)) {
+    const std::string address = Resolve(source);
+    if (shown == kMostPictures || room == 0) {
+      NameLeftOut("A page's picture", address, kOverTheShare);
+      continue;
+    }
+    std::optional<Image>& picture = pictures_.bySource[source];
+    co_await DownloadImage(address, picture,
+                           {.whose = "A page's picture", .mostPixels = room, .overTheRoom = kOverTheShare});
+    if (picture) {
+      room -= std::ssize(picture->Pixels());
+      ++shown;
+    }
   }
+  if (const size_t named = pictures_.inPageOrder.size(); named > kMostNamedPictures)
+    Log::Warning("{} more of the page's pictures are left out: {}", named - kMostNamedPictures, kOverTheShare);
 }
 
 // A few lines of HTML can ask for gigabytes or for years, and only laying them out can tell; even the game's own page
@@ -91,7 +108,7 @@ Routine PageScreen::ShowIfSafe(const std::string& html, bool& shown) {
   shown = drawn.has_value();
   if (!drawn) co_return;
   co_await NextFrame();  // A tall sheet takes a while to copy, and as long again to go to the GPU.
-  for (const std::string& source : drawn->pictures) pictures_.try_emplace(source);
+  for (const std::string& source : drawn->pictures) pictures_.Name(source);
   Show(*std::move(drawn));
 }
 
@@ -99,9 +116,7 @@ int PageScreen::SheetWidth() { return RoundToInt(kPageWidth * PixelsPerUnit()) /
 
 DrawnPage PageScreen::LayOut(const std::string& html) {
   DrawnPage drawn = HtmlPage(html, SheetWidth(), RoundToInt(kFontSize * PixelsPerUnit()), pictures_).Draw(kPaper);
-  for (const std::string& source : pictures_ | std::views::keys | std::views::take(kMostPictures)) {
-    drawn.pictures.push_back(source);
-  }
+  drawn.pictures = pictures_.inPageOrder;
   return drawn;
 }
 

@@ -91,24 +91,26 @@ void WorldGridCell::PerformAction() {
 }
 
 void WorldGridCell::LoadScreenshot() {
-  if (Data.Screenshot || screenshotRefused_) return;
   const std::filesystem::path file = FilePaths::WorldScreenshotPath(Data.Id);
-  if (!screenshotLoad_.IsHanded()) {
-    // A world that has no picture yet is looked for again at the next idle frame.
-    if (std::error_code error; !std::filesystem::exists(file, error)) return;
-    screenshotLoad_ = DataManager::LoadWorldScreenshot(Data.Id);
+  if (screenshotLoad_.IsHanded()) {
+    if (!screenshotLoad_.IsDone()) return;
+    if (std::optional<Image> screenshot = screenshotLoad_.Take())
+      return ShowScreenshot(std::make_shared<Texture>(*std::move(screenshot)));
+    ShowScreenshot(nullptr);
+    PictureWork::NameUnreadable("The world's picture", LogName(file), "its cell shows none");
     return;
   }
-  if (!screenshotLoad_.IsDone()) return;
-  if (std::optional<Image> screenshot = screenshotLoad_.Take())
-    return ShowScreenshot(std::make_shared<Texture>(*std::move(screenshot)));
-  screenshotRefused_ = true;
-  PictureWork::NameUnreadable("The world's picture", LogName(file), "its cell shows none");
+  // A world that has no picture yet is looked for again at the next idle frame. A file that changes while it is
+  // read is read again, as its stamp was taken before.
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (!stamp || stamp == screenshotRead_) return;
+  screenshotRead_ = stamp;
+  screenshotLoad_ = DataManager::LoadWorldScreenshot(Data.Id);
 }
 
 void WorldGridCell::PrepareForReuse() {
   screenshotLoad_.Abandon();
-  screenshotRefused_ = false;
+  screenshotRead_.reset();
   SetCurrentState(State::Normal);
   ForgetPlace();
   ShowScreenshot(nullptr);

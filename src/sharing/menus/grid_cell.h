@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/io/files.h"
 #include "engine/math/math.h"
 #include "framework/lifecycle/master_behaviour.h"
 #include "framework/persistence/data_manager.h"
@@ -68,7 +69,8 @@ class WorldGridCell final : public GridCell {
   void SetDeleteMode(bool deleteMode) override { SetCurrentState(deleteMode ? State::Delete : State::Normal); }
   void PerformAction() override;
 
-  // Until it has one: a world's picture may be written while the grid is up.
+  // Again whenever its file has changed since it was read: a world's picture may be written, or replaced from
+  // outside, while the grid is up.
   void LoadScreenshot();
   void PrepareForReuse();
 
@@ -78,7 +80,7 @@ class WorldGridCell final : public GridCell {
 
   State state_ = State::Normal;
   PictureWork::Job<std::optional<Image>> screenshotLoad_;
-  bool screenshotRefused_ = false;  // Until the cell shows another world.
+  std::optional<FileStamp> screenshotRead_;  // The picture's file as it was when it was last read.
 };
 
 }  // namespace kelmo

@@ -5,12 +5,14 @@
 #include <fstream>
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scenes.h"
 #include "support/menu_play.h"
 
 namespace kelmo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 class Grid : public MenuPlay {
@@ -157,6 +159,26 @@ TEST_F(Grid, AThumbnailThatIsMissingIsLookedForAgainWhileTheGridRests) {
   copy_file(FilePaths::DefaultScreenshotPath(), FilePaths::WorldScreenshotPath(1));
   Do("frames 2");  // Once to find it, and once to show it.
   EXPECT_TRUE(cell.screenshotRenderer->IsEnabled());
+}
+
+TEST_F(Grid, AThumbnailIsReadAgainWhenItsFileIsRewrittenWhileTheGridIsShown) {
+  MakeWorlds(1);
+  const Bytes whole = *ReadFile(FilePaths::DefaultScreenshotPath());
+  const Bytes half(whole.begin(), whole.begin() + std::ssize(whole) / 2);
+  constexpr Color32 kRed{230, 40, 40, 255};
+  const Bytes red = Image(256, 256, kRed).EncodePng();
+  const fs::path file = Data() / "worlds/1/screenshot.png";
+  ASSERT_TRUE(ReplaceFile(file, half));
+  OpenGrid();
+  const WorldGridCell& cell = *ShownCells().at(0);
+  EXPECT_FALSE(cell.screenshotRenderer->IsEnabled()) << "half written";
+
+  for (const auto& [bytes, what] : {std::pair<const Bytes&, const char*>{whole, "written whole"}, {red, "replaced"}}) {
+    ASSERT_TRUE(ReplaceFile(file, bytes));
+    Do("frames 2");  // Once to find that it changed, and once to show it.
+    ASSERT_TRUE(cell.screenshotRenderer->IsEnabled()) << what;
+    EXPECT_EQ(cell.Data.Screenshot->ReadPixels().At(128, 128) == kRed, &bytes == &red) << what;
+  }
 }
 
 }  // namespace
