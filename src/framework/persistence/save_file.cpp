@@ -74,9 +74,8 @@ void TellInTheWay(const fs::path& obstacle) {
 }
 
 enum class Read { Missing, Loaded, Refused, Unreadable };
-enum class Copy { File, Backup };
 
-Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
+Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
   // A file below a folder that is missing is missing too; one below something else that stands there is not.
@@ -87,8 +86,7 @@ Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
   if (error) return Read::Missing;
-  // The first save of a file leaves an empty backup beside it, which holds no record yet rather than a damaged one.
-  if (copy == Copy::Backup && file->empty()) return Read::Missing;
+  // An empty file, the first save's backup among them, fails to decompress, as one too long to read does.
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
     Log::Warning("Failed to decompress file {}", LogName(path));
@@ -250,8 +248,7 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::
   failingWrites.erase(path);
   refusedFiles.erase(path);
   error.clear();
-  // A backup from the first save on, empty until there is a record to keep, which the loader reads as none; one
-  // that is there is left as it is.
+  // A backup from the first save on, empty until there is a record to keep; one that is there is left as it is.
   const bool backedUp = previousIsWhole && !toldInTheWay.contains(backup);
   std::error_code placeholder;
   if (!backedUp) (void)folder->WriteNew(backupName, {}, HeldFolder::Sync::No, placeholder);
@@ -259,14 +256,14 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::
 }
 
 LoadResult ReadFromCompressedFile(const fs::path& path, const LoadDelegate& load) {
-  const Read file = TryLoad(path, Copy::File, load);
+  const Read file = TryLoad(path, load);
   if (file == Read::Loaded) {
     Release(path);
     return {.loaded = true};
   }
   if (file == Read::Refused) refusedFiles.insert(path);
 
-  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), Copy::Backup, load);
+  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), load);
   const bool loaded = backup == Read::Loaded;
   const bool unreadable = !loaded && (file == Read::Unreadable || backup == Read::Unreadable);
   if (unreadable) {

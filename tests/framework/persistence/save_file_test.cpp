@@ -142,21 +142,17 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsBackupAndNeverReplacesIt) {
   }
 }
 
-// The first save of a file leaves an empty backup beside it, which holds no record yet and is no damage.
-TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveIsNoBackupAndGivesNoWarning) {
+// The first save of a file leaves an empty backup beside it, which decompresses to nothing as a damaged one does.
+TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveWarnsLikeADamagedOne) {
   struct Case {
     const char* name;
     std::function<void()> damage;
     std::vector<std::string> warnings;
   };
   for (const Case& each : {
-           Case{"the file is missing", [&] { fs::remove(path); }, {}},
-           Case{"the file is cut", [&] { fs::resize_file(path, 3); }, {"Failed to decompress file deep/down/record"}},
-           Case{"both are cut",
-                [&] {
-                  fs::resize_file(path, 3);
-                  ASSERT_TRUE(ReplaceFile(backup, AsBytes("cut")));
-                },
+           Case{"the file is missing", [&] { fs::remove(path); }, {"Failed to decompress file deep/down/record.bak"}},
+           Case{"the file is cut",
+                [&] { fs::resize_file(path, 3); },
                 {"Failed to decompress file deep/down/record", "Failed to decompress file deep/down/record.bak"}},
        }) {
     SCOPED_TRACE(each.name);
