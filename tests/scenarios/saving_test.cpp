@@ -100,20 +100,25 @@ TEST_F(Saving, ASnapshotOfHardLinksStaysAsItWasAndTheGameGoesOn) {
 }
 
 // A kill in the middle of a save leaves its draft beside a whole file. The drafts go when the world opens again, but
-// not one that a save of this run made.
+// not one that a save of this run made, nor a file of someone's that is named as a draft would be.
 TEST_F(Saving, TheDraftsThatAKillLeftGoWhenTheirWorldOpens) {
   Paint(Red, 1, 3);
   Close();
   const fs::path sections = FilePaths::SectionBasePath(1, 1);
-  const std::vector<fs::path> kills{sections / "s_-1_-1.tmp", sections / "s_0_0.bak.tmp",
-                                    FilePaths::WorldDataPath(1).native() + ".tmp"};
-  for (const fs::path& draft : kills) ASSERT_TRUE(ReplaceFile(draft, AsBytes("cut short")));
+  const std::vector<fs::path> kills{sections / "s_-1_-1.tmp", sections / "s_0_0.bak.tmp", sections / "s_2_-7.tmp.3",
+                                    FilePaths::WorldDataPath(1).native() + ".tmp",
+                                    FilePaths::WorldScreenshotPath(1).native() + ".tmp"};
+  const std::vector<fs::path> someones{sections / "notes.tmp", FilePaths::WorldBasePath(1) / "s_1.tmp",
+                                       sections / "s_01_2.tmp", sections / "world.data.old.tmp"};
+  for (const std::vector<fs::path>* files : {&kills, &someones})
+    for (const fs::path& file : *files) ASSERT_TRUE(ReplaceFile(file, AsBytes("cut short")));
   std::error_code error;
   const std::optional<HeldFolder> folder = HeldFolder::Open(sections, HeldFolder::Missing::Fail, error);
   ASSERT_TRUE(folder && folder->WriteNew("s_5_5.tmp", AsBytes("this run's"), HeldFolder::Sync::No, error));
 
   OpenWorld();
   for (const fs::path& draft : kills) EXPECT_FALSE(fs::exists(draft)) << draft;
+  for (const fs::path& file : someones) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_TRUE(fs::exists(sections / "s_5_5.tmp"));
   EXPECT_EQ(At(1, 3), Jelly(Red));
   EXPECT_THAT(State().log, IsEmpty());

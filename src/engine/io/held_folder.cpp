@@ -29,15 +29,20 @@ std::set<fs::path> toldOthersLinks;
 
 std::error_code Errno() { return {errno, std::generic_category()}; }
 
-// A draft of a file's is its name with ".tmp", or with ".tmp." and a number where something stood in the way.
-bool IsDraftName(std::string_view name) {
+// A draft of a file's is its name with ".tmp", or with ".tmp." and a number where something stood in the way. The
+// file's name, or nothing where it is no draft's.
+std::optional<std::string_view> DraftOf(std::string_view name) {
   constexpr std::string_view kDraft = ".tmp";
   const size_t draft = name.rfind(kDraft);
-  if (draft == std::string_view::npos || draft == 0) return false;
+  if (draft == std::string_view::npos || draft == 0) return std::nullopt;
   const std::string_view after = name.substr(draft + kDraft.size());
-  return after.empty() ||
-         (after.size() > 1 && after[0] == '.' && after.find_first_not_of("0123456789", 1) == std::string_view::npos);
+  const bool numbered =
+      after.size() > 1 && after[0] == '.' && after.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  if (!after.empty() && !numbered) return std::nullopt;
+  return name.substr(0, draft);
 }
+
+bool IsDraftName(std::string_view name) { return DraftOf(name).has_value(); }
 
 bool Within(const fs::path& path, const fs::path& folder) {
   const fs::path inside = path.lexically_relative(folder);
@@ -381,13 +386,15 @@ bool HeldFolder::RemoveAll(const std::string& name, std::error_code& error) cons
   return fs::remove_all(fs::path("/proc/self/fd") / std::to_string(descriptor_.Get()) / name, error) > 0;
 }
 
-void ClearDrafts(const fs::path& folder) {
+void ClearDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isOwnFile) {
   std::vector<fs::path> left;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code unreadable;
     const fs::path& path = entry->path();
-    if (IsDraftName(path.filename().native()) && entry->symlink_status(unreadable).type() == fs::file_type::regular &&
+    const fs::path name = path.filename();
+    const std::optional<std::string_view> file = DraftOf(name.native());
+    if (file && isOwnFile(*file) && entry->symlink_status(unreadable).type() == fs::file_type::regular &&
         !thisRunsDrafts.contains(path.lexically_normal()))
       left.push_back(path);
   }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -92,7 +94,9 @@ class HeldFolder {
   Descriptor descriptor_;
 };
 
-// Takes away what kills left below a folder: the drafts of files that no write of this run made, and nothing else.
-void ClearDrafts(const std::filesystem::path& folder);
+// Takes away what kills left below a folder: the drafts of the caller's own files that no write of this run made, and
+// nothing else. A draft is a file's name with ".tmp", or with ".tmp." and a number; a person's "notes.tmp" is no
+// file of the game's, so it stays.
+void ClearDrafts(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isOwnFile);
 
 }  // namespace kelmo
