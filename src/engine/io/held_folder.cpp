@@ -216,6 +216,22 @@ std::optional<HeldFolder> HeldFolder::Open(const fs::path& folder, Missing missi
   return HeldFolder(wanted, std::move(at));
 }
 
+bool HeldFolder::CanWrite(std::error_code& error) const {
+  error.clear();
+  // A file with no name, which goes with its descriptor, where the file system can make one.
+  if (Descriptor(openat(descriptor_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600))) return true;
+  if (errno != EOPNOTSUPP && errno != EISDIR) {
+    error = Errno();
+    return false;
+  }
+  const std::string trial = ".kelmo-can-write";
+  std::error_code ignored;
+  const bool written =
+      WriteNew(trial, {}, Sync::No, error) ||
+      (error == std::errc::file_exists && Remove(trial, ignored) && WriteNew(trial, {}, Sync::No, error));
+  return written && (Remove(trial, error) || !error);
+}
+
 bool HeldFolder::MadeDraft(const std::string& name, bool made) const {
   if (made && IsDraftName(name)) thisRunsDrafts.insert(path_ / name);
   return made;

@@ -62,6 +62,9 @@ class HeldFolder {
 
   const std::filesystem::path& Path() const { return path_; }
 
+  // Whether a file can be written here: tried, and nothing is left behind.
+  bool CanWrite(std::error_code& error) const;
+
   // A new file, where nothing stands yet: otherwise "File exists".
   bool WriteNew(const std::string& name, std::span<const uint8_t> bytes, Sync sync, std::error_code& error) const;
   // A second name of a file, where nothing stands yet.
