@@ -280,6 +280,18 @@ TEST_F(SaveFileTest, NoDraftOutlivesItsSaveEvenWhereTheBackupIsTheFileItself) {
   EXPECT_EQ(Records::Stored(backup), Record(2LL));
 }
 
+// The new record is in place, but a power cut could still take its rename back: the save says that it failed, so that
+// the next one tries again.
+TEST_F(SaveFileTest, AFolderThatCannotBeSyncedAfterTheRenamesFailsTheSave) {
+  ASSERT_TRUE(Save(1) && Save(2));
+  sabotage = {.stepsLeft = 4};  // The backup's link and rename, the record's sync and rename, then the folder's sync.
+  EXPECT_FALSE(Save(3));
+  sabotage = {};
+  EXPECT_THAT(log, testing::ElementsAre("Failed to write deep/down/record: Input/output error"));
+  EXPECT_EQ(Load(), 3);
+  EXPECT_TRUE(Save(3));
+}
+
 TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheFileInPlaceWithTheOldRecordOrTheNew) {
   std::vector<std::function<void()>> mishaps;
   for (bool fatal : {false, true}) {
