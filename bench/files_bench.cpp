@@ -1,30 +1,24 @@
 // What a save costs the disk: the time of one file's save on each kind of file system, and the calls that look at
 // files or take them away in an autosave, which the system counts for us.
-#include <signal.h>
-#include <spawn.h>
 #include <sys/vfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/save_file.h"
 #include "measure.h"
+#include "support/traced_calls.h"
 #include "world/camera/game_camera.h"
 #include "world/jellies.h"
 #include "world/jelly/jelly_manager.h"
 #include "world/model/section.h"
-
-extern char** environ;
 
 namespace kelmo {
 namespace {
@@ -92,36 +86,15 @@ BENCHMARK_CAPTURE(SaveAFile, disk, "/var/tmp")->Iterations(300);
 BENCHMARK_CAPTURE(SaveAFile, memory, "/dev/shm")->Iterations(2000);
 
 // Counts the calls that look at files (stat, lstat, fstat, fstatat, statx) or take them away, which the thread makes
-// while it is watched: by strace, which is given the thread alone.
+// while it is watched.
 class CallCount {
  public:
-  CallCount() : report_(folder_.Path() / "calls.txt") {
-    const std::string thread = std::to_string(gettid());
-    const std::vector<std::string> words{"strace",         "-c", "-e",  "trace=%%stat,unlink,unlinkat", "-o",
-                                         report_.native(), "-p", thread};
-    std::vector<char*> arguments;
-    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    if (posix_spawnp(&tracer_, "strace", nullptr, nullptr, arguments.data(), environ) != 0) return;
-    // Until it watches, the calls would not be counted.
-    for (int wait = 0; wait < 500 && !Watched(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  CallCount(const CallCount&) = delete;
-  CallCount& operator=(const CallCount&) = delete;
-  ~CallCount() { Stop(); }
-
-  bool Watching() const { return tracer_ > 0 && Watched(); }
+  bool Watching() const { return calls_.Watching(); }
 
   // The calls of each name, once it has stopped watching.
   std::map<std::string, long> Stop() {
-    if (tracer_ > 0) {
-      kill(tracer_, SIGINT);
-      waitpid(tracer_, nullptr, 0);
-      tracer_ = 0;
-    }
     std::map<std::string, long> calls;
-    std::ifstream report(report_);
-    for (std::string line; std::getline(report, line);) {
+    for (const std::string& line : calls_.Stop()) {
       std::istringstream words(line);
       std::vector<std::string> fields;
       for (std::string word; words >> word;) fields.push_back(word);
@@ -133,17 +106,7 @@ class CallCount {
   }
 
  private:
-  static bool Watched() {
-    std::ifstream status("/proc/thread-self/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("TracerPid:")) return std::stol(line.substr(line.find(':') + 1)) != 0;
-    }
-    return false;
-  }
-
-  FolderOn folder_{fs::temp_directory_path()};
-  fs::path report_;
-  pid_t tracer_ = 0;
+  TracedCalls calls_{{"-c", "-e", "trace=%%stat,unlink,unlinkat"}};
 };
 
 // An autosave of six files: four sections that each changed, the world, which the camera changed, and the inventory.

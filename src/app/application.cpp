@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "content/catalog.h"
+#include "engine/host/engine.h"
 #include "engine/io/config.h"
+#include "engine/io/files.h"
 #include "engine/scene/scenes.h"
+#include "framework/persistence/file_paths.h"
 #include "framework/persistence/game_state.h"
 #include "growth/online/webviewer.h"
 #include "platform/desktop/device_layer.h"
@@ -13,6 +16,11 @@
 namespace kelmo {
 
 Application::Application(const std::filesystem::path& configFile) : deviceLayer_(DeviceLayer::Create()) {
+  // Worlds that could not be saved would be lost with everything built in them, so a folder that will not take them
+  // stops the start as the data folder does.
+  for (const std::filesystem::path& folder : {FilePaths::WorldsPath(), FilePaths::InventoryPath().parent_path()}) {
+    if (std::error_code why; !TryWriting(folder, why)) throw UnwritableFolder(folder, why);
+  }
   Config::Load(configFile);
   RegisterContent();
 }

@@ -16,6 +16,7 @@ class Application {
   static constexpr std::string_view kFirstScene = "Intro";
   static constexpr std::string_view kAlbumName = "Vimo Kelmo";
 
+  // Throws UnwritableFolder where the worlds or the application data cannot be saved.
   explicit Application(const std::filesystem::path& configFile);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

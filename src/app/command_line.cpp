@@ -42,9 +42,13 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int(
   } catch (const CLI::Success& answer) {
     return parser.exit(answer);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+    TellWhyItStops(parser, error);
     return EXIT_FAILURE;
   }
+}
+
+void TellWhyItStops(const CLI::App& parser, const std::exception& error) {
+  fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
 }
 
 }  // namespace kelmo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,5 +24,8 @@ struct CommonOptions {
 // Reads the common options, and those already added to `parser`, and then runs the program. Whatever goes wrong is
 // said in one sentence. Answers the exit status.
 int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int(const CommonOptions&)>& run);
+
+// That sentence on standard error, after the program's name.
+void TellWhyItStops(const CLI::App& parser, const std::exception& error);
 
 }  // namespace kelmo

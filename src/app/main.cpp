@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
       Application::Start(options.scene);
       host.Run();
     } catch (const UnwritableFolder& error) {
+      // First, as the window may be ended by a signal, and a parent who started the game from a terminal still reads
+      // why it stopped.
+      TellWhyItStops(parser, error);
       DesktopHost::ShowFatalMessage(error.what());
-      throw;
+      return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
   });

@@ -57,15 +57,41 @@ TEST_F(Programs, WhatStopsTheGameFromStartingIsSaidInOneLine) {
 
 // Run by root, the game is run as another user, whom a folder that is not theirs stops as it stops the player.
 TEST_F(Programs, AFolderThatCannotBeWrittenToIsNamedWithTheSystemsReason) {
-  const std::string player = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  // The folder itself, and one that cannot be made in it.
-  for (const char* folder : {"locked", "locked/worlds"}) {
-    const auto [status, out, errors] =
-        Run(fmt::format("chmod 755 . && mkdir -p locked && chmod 555 locked && {}env SDL_VIDEODRIVER=offscreen "
-                        "ALSOFT_DRIVERS=null $BIN/kelmo --data {}",
-                        player, folder));
-    EXPECT_EQ(status, 1) << folder;
-    EXPECT_EQ(errors, fmt::format("kelmo: The folder {} cannot be written to: Permission denied.\n", folder));
+  const bool root = geteuid() == 0;
+  const std::string player = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string theirs = root ? "chown -R 65534 d && " : "";
+  struct Case {
+    std::string setUp;
+    const char* data;
+    const char* folder;  // from the folder that the game starts in
+    const char* reason;
+  };
+  const char* const othersLink = "It lies behind a link that another user made";
+  for (const Case& each : {
+           // The data folder itself, and one that cannot be made in it.
+           Case{"mkdir -p locked && chmod 555 locked", "locked", "locked", "Permission denied"},
+           Case{"mkdir -p locked && chmod 555 locked", "locked/worlds", "locked/worlds", "Permission denied"},
+           // Those in it that keep the worlds and what the child has earned, named where they really are.
+           Case{"mkdir -p d/worlds && " + theirs + "chmod 555 d/worlds", "d", "$PWD/d/worlds", "Permission denied"},
+           Case{"mkdir -p d/application && " + theirs + "chmod 555 d/application", "d", "$PWD/d/application",
+                "Permission denied"},
+           Case{"mkdir -p d elsewhere && " + theirs + "chmod 777 elsewhere && ln -s $PWD/elsewhere d/worlds", "d",
+                "$PWD/d/worlds", othersLink},
+       }) {
+    if (!root && each.reason == othersLink) continue;  // Only root can make a link that is not the player's.
+    SCOPED_TRACE(each.setUp);
+    const auto [status, out, errors] = Run(fmt::format(
+        "chmod 755 . && {} && {}env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $BIN/kelmo --data {}; s=$?; "
+        "echo \"{}\" >named; exit $s",
+        each.setUp, player, each.data, each.folder));
+    const std::string named(AsText(*ReadFile("named")));
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(errors, testing::EndsWith(fmt::format("kelmo: The folder {} cannot be written to: {}.\n",
+                                                      named.substr(0, named.size() - 1), each.reason)));
+    EXPECT_FALSE(fs::exists("elsewhere") && !fs::is_empty("elsewhere"));
+    fs::remove_all("locked");
+    fs::remove_all("d");
+    fs::remove_all("elsewhere");
   }
 }
 

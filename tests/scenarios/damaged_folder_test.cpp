@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "engine/host/engine.h"
 #include "framework/orders/order_manager.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
@@ -223,16 +224,16 @@ TEST_F(DamagedFolder, AWorldRecordThatCannotBeReadIsNeverSavedOverButItsSections
   EXPECT_TRUE(fs::is_fifo(WorldFile()));
 }
 
-TEST_F(DamagedFolder, AWorldsFolderThatCannotBeReadIsNamedAndComesBackWhole) {
+// Nothing built could be saved there, so the game does not start on it.
+TEST_F(DamagedFolder, AWorldsFolderThatCannotBeReadStopsTheStartWithItsNameAndComesBackWhole) {
   BuildAndSave();
   const fs::path worlds = FilePaths::WorldsPath();
   fs::rename(worlds, Data() / "kept");
   fs::create_symlink(worlds.filename(), worlds);
   WorldSelect::FromWorld = true;
-  OpenScene("WorldSelect");
-  Do("until WorldSelect; wait 1");
-  EXPECT_THAT(State().log, ElementsAre("Failed to read worlds: Too many levels of symbolic links"));
-  Close();
+  EXPECT_THAT([&] { OpenScene("WorldSelect"); },
+              testing::ThrowsMessage<UnwritableFolder>(fmt::format(
+                  "The folder {} cannot be written to: Too many levels of symbolic links.", worlds.native())));
 
   fs::remove(worlds);
   fs::rename(Data() / "kept", worlds);

@@ -93,20 +93,27 @@ TEST(OwnFiles, WhatTheCacheCannotKeepCostsNothingAndNothingElsewhereIsWritten) {
     EXPECT_TRUE(Play(place.Data()));
     EXPECT_EQ(Content(notes), "mine\n");
   }
-  // The cache's folder, and the worlds' folder, as another user's links to folders elsewhere.
+  // The cache's folder as another user's link to a folder elsewhere.
   {
-    SCOPED_TRACE("another user's links to folders elsewhere");
+    SCOPED_TRACE("another user's link to a folder elsewhere");
     Place place;
     const fs::path list = place.MakeElsewhere("preload/Game.txt", "mine\n");
     fs::remove(place.Preload());
     fs::create_symlink(list.parent_path(), place.Preload());
-    fs::create_directories(place.Elsewhere() / "worlds");
-    fs::permissions(place.Elsewhere() / "worlds", fs::perms::all);
-    fs::create_symlink(place.Elsewhere() / "worlds", place.Data() / "worlds");
-    place.HandOver({place.Preload(), place.Data() / "worlds"});
+    place.HandOver({place.Preload()});
     EXPECT_TRUE(Play(place.Data()));
     EXPECT_EQ(Content(list), "mine\n");
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(list.parent_path())), 1);
+  }
+  // The worlds' folder so would lose everything built, and the game does not start.
+  if (geteuid() == 0) {
+    SCOPED_TRACE("another user's link in place of the worlds' folder");
+    Place place;
+    fs::create_directories(place.Elsewhere() / "worlds");
+    fs::permissions(place.Elsewhere() / "worlds", fs::perms::all);
+    fs::create_symlink(place.Elsewhere() / "worlds", place.Data() / "worlds");
+    place.HandOver({place.Data() / "worlds"});
+    EXPECT_FALSE(Play(place.Data()));
     EXPECT_TRUE(fs::is_empty(place.Elsewhere() / "worlds"));
   }
   // The player's own link of the cache's folder leads where she chose.
@@ -150,7 +157,8 @@ TEST(OwnFiles, ADataFolderNamedBackOutOfALinkKeepsTheRulesWhereItReallyIs) {
   fs::create_symlink(place.Elsewhere() / "worlds", place.Data() / "worlds");
   place.HandOver({place.Data() / "worlds"});
 
-  EXPECT_TRUE(Play(named));
+  // Such a worlds' folder stops the start, and nothing is written where it leads.
+  EXPECT_FALSE(Play(named));
   EXPECT_TRUE(fs::is_empty(place.Elsewhere() / "worlds"));
 }
 

@@ -1,10 +1,13 @@
 #include <map>
+#include <regex>
+#include <set>
 
 #include "driver/temporary_folder.h"
 #include "engine/io/held_folder.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
 #include "growth/tools/facade.h"
+#include "support/traced_calls.h"
 #include "support/world_play.h"
 #include "world/model/section_default.h"
 
@@ -74,6 +77,84 @@ TEST_F(Saving, AFolderThatThePlayerMovedAndLinkedBackKeepsWhatIsBuiltInIt) {
   }
 }
 
+// So is a save file of hers that she moved and linked back: each save goes where the link leads, by a draft there,
+// and the backup stays beside the link, where the game looks for it.
+TEST_F(Saving, AFileThatThePlayerMovedAndLinkedBackIsSavedWhereTheLinkLeads) {
+  const TemporaryFolder elsewhere;
+  const fs::path world = FilePaths::WorldDataPath(1);
+  struct Case {
+    fs::path file;
+    fs::path there;
+    fs::path link;  // as she wrote it
+  };
+  for (const Case& each : {
+           Case{world, elsewhere.Path() / "world.data", elsewhere.Path() / "world.data"},
+           Case{SectionFile(), elsewhere.Path() / "s_0_0",
+                fs::relative(elsewhere.Path(), SectionFile().parent_path()) / "s_0_0"},
+       }) {
+    SCOPED_TRACE(each.file);
+    Paint(Red, 1, 9);
+    Close();
+    fs::rename(each.file, each.there);
+    fs::create_symlink(each.link, each.file);
+    const Bytes before = ReadFile(each.there).value();
+
+    OpenWorld();
+    Paint(Yellow, 3, 9);
+    Do("wait 5.1");
+    Close();
+    EXPECT_TRUE(fs::is_symlink(each.file));
+    EXPECT_NE(ReadFile(each.there).value(), before);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FilePaths::BackupPathFromPath(each.file))));
+    EXPECT_NE(ReadFile(FilePaths::BackupPathFromPath(each.file)).value(), ReadFile(each.there).value());
+    EXPECT_THAT(Files(elsewhere.Path()), testing::SizeIs(1));
+    OpenWorld();
+    EXPECT_EQ(At(3, 9), Jelly(Yellow));
+    EXPECT_THAT(State().log, IsEmpty());
+    Remove(3, 9);
+    Close();
+    fs::remove(each.file);
+    fs::rename(each.there, each.file);
+    OpenWorld();
+  }
+}
+
+// A power cut may come after a save: each folder that a save renamed a file into is synced once after its renames,
+// before the next save renames into it, so that the cut cannot take a rename back, or the backup beside it.
+TEST_F(Saving, EveryFolderIsSyncedOnceAfterTheRenamesOfEachSave) {
+  Paint(Red, 1, 1);
+  Paint(Red, 40, 1);
+  Do("wait 5.1");
+  Paint(Yellow, 2, 1);
+  Paint(Yellow, 41, 1);
+  View().SetCurrentPosition({3, 0});
+  TracedCalls traced({"-y", "-e", "trace=renameat,renameat2,fsync"});
+  ASSERT_TRUE(traced.Watching());
+  Do("wait 5.1");
+  const std::vector<std::string> calls = traced.Stop();
+
+  // A folder with the file that a save renamed into it, until the folder is synced.
+  std::map<fs::path, std::string> unsynced;
+  std::set<fs::path> synced;
+  const std::regex rename(R"call(^renameat2?\(\d+<[^>]*>, "[^"]*", \d+<([^>]*)>, "([^"]*)".*= 0$)call");
+  const std::regex sync(R"(^fsync\(\d+<([^>]*)>\) += 0$)");
+  for (const std::string& call : calls) {
+    std::smatch parts;
+    if (std::regex_match(call, parts, rename)) {
+      const std::string file = parts[2];
+      const bool backup = file.ends_with(".bak");
+      if (backup) continue;
+      const auto [left, first] = unsynced.try_emplace(parts[1].str(), file);
+      EXPECT_TRUE(first) << file << " was renamed after " << left->second << " with no sync between";
+    } else if (std::regex_match(call, parts, sync) && fs::is_directory(parts[1].str())) {
+      EXPECT_EQ(unsynced.erase(parts[1].str()), 1U) << parts[1] << " was synced with no rename before";
+      synced.insert(parts[1].str());
+    }
+  }
+  EXPECT_THAT(unsynced, IsEmpty());
+  EXPECT_THAT(synced, testing::IsSupersetOf({FilePaths::SectionBasePath(1, 1), FilePaths::WorldBasePath(1)}));
+}
+
 // A snapshot of the data folder made of hard links, as `cp -al` makes it, stays as it was, and the game's own files
 // go on as if it were not there.
 TEST_F(Saving, ASnapshotOfHardLinksStaysAsItWasAndTheGameGoesOn) {
@@ -100,20 +181,25 @@ TEST_F(Saving, ASnapshotOfHardLinksStaysAsItWasAndTheGameGoesOn) {
 }
 
 // A kill in the middle of a save leaves its draft beside a whole file. The drafts go when the world opens again, but
-// not one that a save of this run made.
+// not one that a save of this run made, nor a file of someone's that is named as a draft would be.
 TEST_F(Saving, TheDraftsThatAKillLeftGoWhenTheirWorldOpens) {
   Paint(Red, 1, 3);
   Close();
   const fs::path sections = FilePaths::SectionBasePath(1, 1);
-  const std::vector<fs::path> kills{sections / "s_-1_-1.tmp", sections / "s_0_0.bak.tmp",
-                                    FilePaths::WorldDataPath(1).native() + ".tmp"};
-  for (const fs::path& draft : kills) ASSERT_TRUE(ReplaceFile(draft, AsBytes("cut short")));
+  const std::vector<fs::path> kills{sections / "s_-1_-1.tmp", sections / "s_0_0.bak.tmp", sections / "s_2_-7.tmp.3",
+                                    FilePaths::WorldDataPath(1).native() + ".tmp",
+                                    FilePaths::WorldScreenshotPath(1).native() + ".tmp"};
+  const std::vector<fs::path> someones{sections / "notes.tmp", FilePaths::WorldBasePath(1) / "s_1.tmp",
+                                       sections / "s_01_2.tmp", sections / "world.data.old.tmp"};
+  for (const std::vector<fs::path>* files : {&kills, &someones})
+    for (const fs::path& file : *files) ASSERT_TRUE(ReplaceFile(file, AsBytes("cut short")));
   std::error_code error;
   const std::optional<HeldFolder> folder = HeldFolder::Open(sections, HeldFolder::Missing::Fail, error);
   ASSERT_TRUE(folder && folder->WriteNew("s_5_5.tmp", AsBytes("this run's"), HeldFolder::Sync::No, error));
 
   OpenWorld();
   for (const fs::path& draft : kills) EXPECT_FALSE(fs::exists(draft)) << draft;
+  for (const fs::path& file : someones) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_TRUE(fs::exists(sections / "s_5_5.tmp"));
   EXPECT_EQ(At(1, 3), Jelly(Red));
   EXPECT_THAT(State().log, IsEmpty());

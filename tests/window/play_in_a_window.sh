@@ -36,6 +36,16 @@ wait "$stopped" || status=$?
 grep -q 'The folder /proc/kelmo cannot be written to: No such file or directory' "$data/unwritable" ||
   fail "an unwritable folder was not named with the reason"
 
+# A desktop that ends the message window with a signal still leaves the reason on standard error.
+before=$(windows)
+"$kelmo" --data /proc/kelmo 2>"$data/unwritable" &
+stopped=$!
+wait_for has_message
+kill -TERM "$stopped"
+wait "$stopped" || true
+grep -q 'The folder /proc/kelmo cannot be written to: No such file or directory' "$data/unwritable" ||
+  fail "an unwritable folder ended by a signal was not named"
+
 # In a taller window the picture is letterboxed, 40 pixels down. Drag the red jelly from the toolbar into the sky.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 800 sleep 0.5
 ! has_file '*/r_1/sections/s_*' || fail "something was built before the drag"

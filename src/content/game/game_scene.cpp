@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "characters/objects/jobject_hub.h"
 #include "content/diagnostics/qa_tools.h"
@@ -141,17 +143,17 @@ class DrawsNothingUntilSetUp final : public Component {
 
 // The ways of drawing that the first view of a world takes, which the graphics build while the loading figure plays.
 // Without them, the world opens all the same, only with a stop in its first frames.
+// Read once for the assets that the game runs on, which a game started after this one in the same process may change.
 const std::vector<std::string>& WaysOfDrawingAWorld() {
-  static const std::vector<std::string> ways = [] {
-    std::vector<std::string> lines =
-        ReadList(Assets::Root() / kWaysOfDrawingAWorld).value_or(std::vector<std::string>());
-    std::erase_if(lines, [](const std::string& line) {
-      const bool broken = !line.empty() && !Graphics::IsWayOfDrawing(line);
-      if (broken) Log::Warning("The list {} names \"{}\", which is not a way of drawing.", kWaysOfDrawingAWorld, line);
-      return line.empty() || broken;
-    });
-    return lines;
-  }();
+  static std::filesystem::path readFrom;
+  static std::vector<std::string> ways;
+  if (std::exchange(readFrom, Assets::Root()) == Assets::Root()) return ways;
+  ways = ReadList(Assets::Root() / kWaysOfDrawingAWorld).value_or(std::vector<std::string>());
+  std::erase_if(ways, [](const std::string& line) {
+    const bool broken = !line.empty() && !Graphics::IsWayOfDrawing(line);
+    if (broken) Log::Warning("The list {} names \"{}\", which is not a way of drawing.", kWaysOfDrawingAWorld, line);
+    return line.empty() || broken;
+  });
   return ways;
 }
 

@@ -11,6 +11,9 @@
 
 namespace kelmo {
 
+UnwritableFolder::UnwritableFolder(const std::filesystem::path& folder, const std::error_code& why)
+    : runtime_error(fmt::format("The folder {} cannot be written to: {}.", folder.native(), why.message())) {}
+
 Engine::DataLock::DataLock(const std::filesystem::path& folder) {
   // A folder that cannot be made says why better than the lock that then cannot be found in it.
   std::error_code made;
@@ -18,7 +21,7 @@ Engine::DataLock::DataLock(const std::filesystem::path& folder) {
   descriptor_ = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor_ < 0) {
     const std::error_code why = made ? made : std::error_code(errno, std::generic_category());
-    throw UnwritableFolder(fmt::format("The folder {} cannot be written to: {}.", folder.native(), why.message()));
+    throw UnwritableFolder(folder, why);
   }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor_);

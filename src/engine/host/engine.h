@@ -11,10 +11,10 @@
 
 namespace kelmo {
 
-// The data folder cannot be written to: one plain sentence that names it, with the system's reason.
+// A folder of the player's cannot be written to: one plain sentence that names it, with the system's reason.
 class UnwritableFolder : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  UnwritableFolder(const std::filesystem::path& folder, const std::error_code& why);
 };
 
 // Everything that a frame needs, one of each. A host feeds it time and input, and tells it when to run.

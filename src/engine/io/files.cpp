@@ -113,6 +113,11 @@ bool MakeFolders(const fs::path& folder, std::error_code& error) {
   return HeldFolder::Open(folder, HeldFolder::Missing::Make, error).has_value();
 }
 
+bool TryWriting(const fs::path& folder, std::error_code& error) {
+  const std::optional<HeldFolder> held = HeldFolder::Open(folder, HeldFolder::Missing::Make, error);
+  return held && held->CanWrite(error);
+}
+
 bool Remove(const fs::path& path, std::error_code& error) {
   const Place place = PlaceOf(path, HeldFolder::Missing::Fail, error);
   if (!place.folder && error == std::errc::no_such_file_or_directory) error.clear();

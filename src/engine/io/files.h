@@ -46,6 +46,8 @@ bool AppendToFile(const std::filesystem::path& path, std::string_view text);
 [[nodiscard]] bool MoveOver(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 // Makes a folder and the ones above it.
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error);
+// The same, and whether the game's writes can put a file in it. Nothing is left in it.
+bool TryWriting(const std::filesystem::path& folder, std::error_code& error);
 // Takes a file or a folder away, with everything in it, but never what a link there leads to.
 bool Remove(const std::filesystem::path& path, std::error_code& error);
 bool RemoveAll(const std::filesystem::path& path, std::error_code& error);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -29,15 +30,20 @@ std::set<fs::path> toldOthersLinks;
 
 std::error_code Errno() { return {errno, std::generic_category()}; }
 
-// A draft of a file's is its name with ".tmp", or with ".tmp." and a number where something stood in the way.
-bool IsDraftName(std::string_view name) {
+// A draft of a file's is its name with ".tmp", or with ".tmp." and a number where something stood in the way. The
+// file's name, or nothing where it is no draft's.
+std::optional<std::string_view> DraftOf(std::string_view name) {
   constexpr std::string_view kDraft = ".tmp";
   const size_t draft = name.rfind(kDraft);
-  if (draft == std::string_view::npos || draft == 0) return false;
+  if (draft == std::string_view::npos || draft == 0) return std::nullopt;
   const std::string_view after = name.substr(draft + kDraft.size());
-  return after.empty() ||
-         (after.size() > 1 && after[0] == '.' && after.find_first_not_of("0123456789", 1) == std::string_view::npos);
+  const bool numbered =
+      after.size() > 1 && after[0] == '.' && after.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  if (!after.empty() && !numbered) return std::nullopt;
+  return name.substr(0, draft);
 }
+
+bool IsDraftName(std::string_view name) { return DraftOf(name).has_value(); }
 
 bool Within(const fs::path& path, const fs::path& folder) {
   const fs::path inside = path.lexically_relative(folder);
@@ -95,7 +101,9 @@ Descriptor StepDown(const Descriptor& at, const fs::path& step, const fs::path& 
 // The whole way below a folder in one call, where it is all plain folders that are there: what a save finds nearly
 // always. Anything else, a link on the way or a folder to make, is left to the walk a step at a time.
 Descriptor OpenPlainWay(const Descriptor& at, const fs::path& way) {
-  open_how how{.flags = O_PATH | O_DIRECTORY | O_CLOEXEC, .mode = 0, .resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH};
+  // Readable, so that the folder can be synced by the descriptor that it is held by.
+  open_how how{
+      .flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC, .mode = 0, .resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH};
   return Descriptor(static_cast<int>(syscall(SYS_openat2, at.Get(), way.c_str(), &how, sizeof(how))));
 }
 
@@ -211,6 +219,22 @@ std::optional<HeldFolder> HeldFolder::Open(const fs::path& folder, Missing missi
   return HeldFolder(wanted, std::move(at));
 }
 
+bool HeldFolder::CanWrite(std::error_code& error) const {
+  error.clear();
+  // A file with no name, which goes with its descriptor, where the file system can make one.
+  if (Descriptor(openat(descriptor_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600))) return true;
+  if (errno != EOPNOTSUPP && errno != EISDIR) {
+    error = Errno();
+    return false;
+  }
+  const std::string trial = ".kelmo-can-write";
+  std::error_code ignored;
+  const bool written =
+      WriteNew(trial, {}, Sync::No, error) ||
+      (error == std::errc::file_exists && Remove(trial, ignored) && WriteNew(trial, {}, Sync::No, error));
+  return written && (Remove(trial, error) || !error);
+}
+
 bool HeldFolder::MadeDraft(const std::string& name, bool made) const {
   if (made && IsDraftName(name)) thisRunsDrafts.insert(path_ / name);
   return made;
@@ -236,21 +260,74 @@ bool HeldFolder::WriteNew(const std::string& name, std::span<const uint8_t> byte
 }
 
 bool HeldFolder::Link(const std::string& name, const std::string& newName, std::error_code& error) const {
+  return Link(name, *this, newName, error);
+}
+
+bool HeldFolder::Link(const std::string& name, const HeldFolder& into, const std::string& newName,
+                      std::error_code& error) const {
   error.clear();
-  const bool linked = linkat(descriptor_.Get(), name.c_str(), descriptor_.Get(), newName.c_str(), 0) == 0;
+  const bool linked = linkat(descriptor_.Get(), name.c_str(), into.descriptor_.Get(), newName.c_str(), 0) == 0;
   if (!linked) error = Errno();
-  return MadeDraft(newName, linked);
+  return into.MadeDraft(newName, linked);
+}
+
+// Where a held folder really is, which its name does not spell where a link led to it: a link's own way is from there.
+fs::path HeldFolder::RealPath(const HeldFolder& folder) {
+  std::error_code unknown;
+  fs::path real = fs::read_symlink(fs::path("/proc/self/fd") / std::to_string(folder.descriptor_.Get()), unknown);
+  return unknown ? folder.path_ : real;
+}
+
+std::optional<HeldFolder::Destination> HeldFolder::Follow(const std::string& name, std::error_code& error) const {
+  error.clear();
+  Destination destination{.elsewhere = std::nullopt, .name = name};
+  for (int step = 0; step < kLongestChain; ++step) {
+    const HeldFolder& at = destination.Folder(*this);
+    // A name that is no link answers at once, so the usual save looks at nothing more.
+    std::array<char, PATH_MAX> target{};
+    const ssize_t length = readlinkat(at.descriptor_.Get(), destination.name.c_str(), target.data(), target.size());
+    if (length < 0 && (errno == EINVAL || errno == ENOENT)) return destination;
+    struct stat link {};
+    if (length < 0 || static_cast<size_t>(length) == target.size() ||
+        fstatat(at.descriptor_.Get(), destination.name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) {
+      error = length == std::ssize(target) ? std::make_error_code(std::errc::filename_too_long) : Errno();
+      return std::nullopt;
+    }
+    if (!IsPlayers(link, at.path_ / destination.name, error)) {
+      error.clear();
+      return destination;
+    }
+    const fs::path end = RealPath(at) / fs::path(std::string(target.data(), static_cast<size_t>(length)));
+    std::optional<HeldFolder> folder = Open(end.parent_path(), Missing::Fail, error);
+    if (!folder) return std::nullopt;
+    destination = {.elsewhere = std::move(folder), .name = end.filename()};
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return std::nullopt;
 }
 
 bool HeldFolder::Replace(const std::string& name, std::span<const uint8_t> bytes, std::error_code& error) const {
-  const std::string draft = name + ".tmp";
+  const std::optional<Destination> destination = Follow(name, error);
+  if (!destination) return false;
+  const HeldFolder& folder = destination->Folder(*this);
+  const std::string draft = destination->name + ".tmp";
   std::error_code ignored;
   // What a kill left is taken away only where it is in the way.
-  const bool written =
-      WriteNew(draft, bytes, Sync::Yes, error) ||
-      (error == std::errc::file_exists && Remove(draft, ignored) && WriteNew(draft, bytes, Sync::Yes, error));
-  if (written && Rename(draft, name, error)) return true;
-  if (written) Remove(draft, ignored);
+  const bool written = folder.WriteNew(draft, bytes, Sync::Yes, error) ||
+                       (error == std::errc::file_exists && folder.Remove(draft, ignored) &&
+                        folder.WriteNew(draft, bytes, Sync::Yes, error));
+  if (written && folder.Rename(draft, destination->name, error)) return true;
+  if (written) folder.Remove(draft, ignored);
+  return false;
+}
+
+bool HeldFolder::SyncNames(std::error_code& error) const {
+  error.clear();
+  if (fsync(descriptor_.Get()) == 0) return true;
+  // A folder held only as a place on the way is opened for reading from it, by no name but its own.
+  const Descriptor readable(errno == EBADF ? openat(descriptor_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+  if (readable && fsync(readable.Get()) == 0) return true;
+  error = Errno();
   return false;
 }
 
@@ -381,13 +458,15 @@ bool HeldFolder::RemoveAll(const std::string& name, std::error_code& error) cons
   return fs::remove_all(fs::path("/proc/self/fd") / std::to_string(descriptor_.Get()) / name, error) > 0;
 }
 
-void ClearDrafts(const fs::path& folder) {
+void ClearDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isOwnFile) {
   std::vector<fs::path> left;
   std::error_code error;
   for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code unreadable;
     const fs::path& path = entry->path();
-    if (IsDraftName(path.filename().native()) && entry->symlink_status(unreadable).type() == fs::file_type::regular &&
+    const fs::path name = path.filename();
+    const std::optional<std::string_view> file = DraftOf(name.native());
+    if (file && isOwnFile(*file) && entry->symlink_status(unreadable).type() == fs::file_type::regular &&
         !thisRunsDrafts.contains(path.lexically_normal()))
       left.push_back(path);
   }

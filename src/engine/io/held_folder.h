@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -60,11 +62,22 @@ class HeldFolder {
 
   const std::filesystem::path& Path() const { return path_; }
 
+  // Whether a file can be written here: tried, and nothing is left behind.
+  bool CanWrite(std::error_code& error) const;
+
+  // Where a file of this name is written. At the player's own link, the file that it leads to, through any chain of
+  // her links: `elsewhere` holds its folder where that is not this one. Another user's link is no way to a file, but a
+  // name here, as is anything else.
+  struct Destination;
+  std::optional<Destination> Follow(const std::string& name, std::error_code& error) const;
+
   // A new file, where nothing stands yet: otherwise "File exists".
   bool WriteNew(const std::string& name, std::span<const uint8_t> bytes, Sync sync, std::error_code& error) const;
   // A second name of a file, where nothing stands yet.
   bool Link(const std::string& name, const std::string& newName, std::error_code& error) const;
-  // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new.
+  bool Link(const std::string& name, const HeldFolder& into, const std::string& newName, std::error_code& error) const;
+  // Writes beside the file, syncs and renames, so the file is always whole: the old one or the new. The player's own
+  // link at the name is written through: the draft is written and renamed where it leads.
   bool Replace(const std::string& name, std::span<const uint8_t> bytes, std::error_code& error) const;
   // The whole of a file in place of the one there, and an addition to its end. Either makes it when it is missing.
   bool Write(const std::string& name, std::span<const uint8_t> bytes, std::error_code& error) const;
@@ -74,6 +87,8 @@ class HeldFolder {
   // The same, where both may name one file, which a rename leaves as it is: nothing is left under the first name.
   bool MoveOver(const std::string& from, const std::string& to, std::error_code& error) const;
   bool MoveOver(const std::string& from, const HeldFolder& into, const std::string& to, std::error_code& error) const;
+  // Makes the folder's names as they are now last through a power cut: what renames put there, and what they took.
+  bool SyncNames(std::error_code& error) const;
   // A file, or an empty folder. What is not there is no error.
   bool Remove(const std::string& name, std::error_code& error) const;
   // A file or a folder with everything in it, but never what a link there leads to.
@@ -81,6 +96,8 @@ class HeldFolder {
 
  private:
   HeldFolder(std::filesystem::path path, Descriptor descriptor);
+
+  static std::filesystem::path RealPath(const HeldFolder& folder);
 
   bool RenameInto(const std::string& from, const HeldFolder& into, const std::string& to, std::error_code& error) const;
   Descriptor OpenExisting(const std::string& name, int flags, std::error_code& error) const;
@@ -92,7 +109,16 @@ class HeldFolder {
   Descriptor descriptor_;
 };
 
-// Takes away what kills left below a folder: the drafts of files that no write of this run made, and nothing else.
-void ClearDrafts(const std::filesystem::path& folder);
+struct HeldFolder::Destination {
+  std::optional<HeldFolder> elsewhere;
+  std::string name;
+
+  const HeldFolder& Folder(const HeldFolder& here) const { return elsewhere ? *elsewhere : here; }
+};
+
+// Takes away what kills left below a folder: the drafts of the caller's own files that no write of this run made, and
+// nothing else. A draft is a file's name with ".tmp", or with ".tmp." and a number; a person's "notes.tmp" is no
+// file of the game's, so it stays.
+void ClearDrafts(const std::filesystem::path& folder, const std::function<bool(std::string_view)>& isOwnFile);
 
 }  // namespace kelmo

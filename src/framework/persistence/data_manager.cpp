@@ -60,6 +60,24 @@ std::optional<std::int64_t> IdFromName(const std::string& name) {
   return std::to_string(id) == name ? std::optional(id) : std::nullopt;
 }
 
+// Only a name that its column and row would give again is a section's.
+bool IsSectionFileName(std::string_view name) {
+  constexpr std::string_view kStart = "s_";
+  const size_t between = name.rfind('_');
+  if (!name.starts_with(kStart) || between < kStart.size()) return false;
+  Vector2i columnRow;
+  std::from_chars(name.data() + kStart.size(), name.data() + between, columnRow.X);
+  std::from_chars(name.data() + between + 1, name.data() + name.size(), columnRow.Y);
+  return SectionIO::FileNameForColumnRow(columnRow) == name;
+}
+
+// A file that a world's saves write: its record, its thumbnail and its sections, each with its backup.
+bool IsWorldFileName(std::string_view name) {
+  if (name.ends_with(".bak")) name.remove_suffix(std::string_view(".bak").size());
+  return name == FilePaths::WorldDataPath(0).filename() || name == FilePaths::WorldScreenshotPath(0).filename() ||
+         IsSectionFileName(name);
+}
+
 bool CopyFile(const fs::path& source, const fs::path& destination, std::error_code& error) {
   const std::optional<Bytes> content = ReadFile(source, std::numeric_limits<size_t>::max(), error);
   return content && ReplaceFile(destination, *content, error);
@@ -109,7 +127,7 @@ bool SaveWorld(World& world) {
 
 std::unique_ptr<World> LoadWorld(std::int64_t id) {
   // A save that a kill cut short left its draft; every file beside it is whole, so only the draft goes.
-  ClearDrafts(FilePaths::WorldBasePath(id));
+  ClearDrafts(FilePaths::WorldBasePath(id), IsWorldFileName);
   return ReadWorld(FilePaths::WorldDataPath(id));
 }
 

@@ -74,9 +74,8 @@ void TellInTheWay(const fs::path& obstacle) {
 }
 
 enum class Read { Missing, Loaded, Refused, Unreadable };
-enum class Copy { File, Backup };
 
-Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
+Read TryLoad(const fs::path& path, const LoadDelegate& load) {
   std::error_code error;
   const std::optional<Bytes> file = ReadFile(path, kMaxSize, error);
   // A file below a folder that is missing is missing too; one below something else that stands there is not.
@@ -87,8 +86,7 @@ Read TryLoad(const fs::path& path, Copy copy, const LoadDelegate& load) {
   // It and the folders above it can be read again, and are told of if they cannot be once more.
   for (fs::path place = path; place.has_relative_path(); place = place.parent_path()) toldUnreadable.erase(place);
   if (error) return Read::Missing;
-  // The first save of a file leaves an empty backup beside it, which holds no record yet rather than a damaged one.
-  if (copy == Copy::Backup && file->empty()) return Read::Missing;
+  // An empty file, the first save's backup among them, fails to decompress, as one too long to read does.
   const std::optional<Bytes> record = Convert(DecompressBuffer, file.value_or(Bytes()));
   if (!record) {
     Log::Warning("Failed to decompress file {}", LogName(path));
@@ -156,23 +154,33 @@ Step PutInPlace(const HeldFolder& folder, const std::string& draft, const std::s
   return IsInTheWay(error) ? Step::InTheWay : Step::Failed;
 }
 
+// Where one save writes. The record's folder is its backup's, but where the player's own link at the file's name
+// leads elsewhere: the record is then written where the link leads, and its backup beside the link, where the loader
+// looks for it.
+struct Places {
+  const HeldFolder& record;
+  std::string file;
+  const HeldFolder& backups;
+  std::string backup;
+};
+
 // The record in place stays there while its backup is made, so that a kill at any instant leaves the file whole.
-// A link costs no writing; a folder that cannot hold one gets a synced copy. A backup that cannot be put in its place
-// is gone without, and the file is saved all the same.
-bool KeepAsBackup(const HeldFolder& folder, const std::string& file, const std::string& backup,
-                  std::span<const std::uint8_t> record, std::error_code& error) {
+// A link costs no writing; a folder that cannot hold one, or another disk, gets a synced copy. A backup that cannot be
+// put in its place is gone without, and the file is saved all the same.
+bool KeepAsBackup(const Places& places, std::span<const std::uint8_t> record, std::error_code& error) {
+  const HeldFolder& folder = places.backups;
   const auto linkOrCopy = [&](const std::string& draft, std::error_code& failed) {
-    return folder.Link(file, draft, failed) ||
+    return places.record.Link(places.file, folder, draft, failed) ||
            (failed != std::errc::file_exists && folder.WriteNew(draft, record, HeldFolder::Sync::Yes, failed));
   };
-  const std::optional<std::string> draft = MakeDraft(folder, backup, linkOrCopy, error);
+  const std::optional<std::string> draft = MakeDraft(folder, places.backup, linkOrCopy, error);
   if (!draft) return false;
-  switch (PutInPlace(folder, *draft, backup, Draft::SecondName, error)) {
+  switch (PutInPlace(folder, *draft, places.backup, Draft::SecondName, error)) {
     case Step::Done:
-      toldInTheWay.erase(folder.Path() / backup);
+      toldInTheWay.erase(folder.Path() / places.backup);
       return true;
     case Step::InTheWay:
-      TellInTheWay(folder.Path() / backup);
+      TellInTheWay(folder.Path() / places.backup);
       return true;
     case Step::Failed:
       return false;
@@ -191,14 +199,18 @@ Step WriteRecord(const HeldFolder& folder, const std::string& file, std::span<co
 
 // Where something that is no file stands in the file's place, the record goes where the loader then looks: its
 // backup. Every save tries the file first.
-bool WriteRecordOrBackup(const HeldFolder& folder, const std::string& file, const std::string& backup,
-                         std::span<const std::uint8_t> record, std::error_code& error) {
-  const fs::path path = folder.Path() / file;
-  const Step step = WriteRecord(folder, file, record, error);
+bool WriteRecordOrBackup(const Places& places, std::span<const std::uint8_t> record, std::error_code& error) {
+  const fs::path path = places.record.Path() / places.file;
+  const Step step = WriteRecord(places.record, places.file, record, error);
   if (step == Step::Done) toldInTheWay.erase(path);
   if (step != Step::InTheWay || !StandsInTheWay(path)) return step == Step::Done;
   TellInTheWay(path);
-  return WriteRecord(folder, backup, record, error) == Step::Done;
+  return WriteRecord(places.backups, places.backup, record, error) == Step::Done;
+}
+
+// Once, after the renames of the save: a power cut could otherwise take a rename back, or the backup's link beside it.
+bool SyncFolders(const Places& places, std::error_code& error) {
+  return places.record.SyncNames(error) && (&places.record == &places.backups || places.backups.SyncNames(error));
 }
 
 // What the game holds for the file came from a record again.
@@ -239,34 +251,40 @@ bool WriteToCompressedFile(const fs::path& path, const SaveDelegate& save, std::
 
   // The folder is looked at once for the whole save; what stops it stops the write, which says why.
   const std::optional<HeldFolder> folder = HeldFolder::Open(path.parent_path(), HeldFolder::Missing::Make, error);
-  const std::string file = path.filename();
-  const std::string backupName = backup.filename();
+  const std::optional<HeldFolder::Destination> file = folder ? folder->Follow(path.filename(), error) : std::nullopt;
+  if (!file) {
+    TellFailedWrite(path, error);
+    return false;
+  }
+  const Places places{
+      .record = file->Folder(*folder), .file = file->name, .backups = *folder, .backup = backup.filename()};
   const bool previousIsWhole = !refusedFiles.contains(path) && Convert(DecompressBuffer, previous);
-  if (!folder || (previousIsWhole && !KeepAsBackup(*folder, file, backupName, previous, error)) ||
-      !WriteRecordOrBackup(*folder, file, backupName, *compressed, error)) {
+  if ((previousIsWhole && !KeepAsBackup(places, previous, error)) || !WriteRecordOrBackup(places, *compressed, error)) {
+    TellFailedWrite(path, error);
+    return false;
+  }
+  refusedFiles.erase(path);
+  // A backup from the first save on, empty until there is a record to keep; one that is there is left as it is.
+  const bool backedUp = previousIsWhole && !toldInTheWay.contains(backup);
+  std::error_code placeholder;
+  if (!backedUp) (void)folder->WriteNew(places.backup, {}, HeldFolder::Sync::No, placeholder);
+  if (!SyncFolders(places, error)) {
     TellFailedWrite(path, error);
     return false;
   }
   failingWrites.erase(path);
-  refusedFiles.erase(path);
-  error.clear();
-  // A backup from the first save on, empty until there is a record to keep, which the loader reads as none; one
-  // that is there is left as it is.
-  const bool backedUp = previousIsWhole && !toldInTheWay.contains(backup);
-  std::error_code placeholder;
-  if (!backedUp) (void)folder->WriteNew(backupName, {}, HeldFolder::Sync::No, placeholder);
   return true;
 }
 
 LoadResult ReadFromCompressedFile(const fs::path& path, const LoadDelegate& load) {
-  const Read file = TryLoad(path, Copy::File, load);
+  const Read file = TryLoad(path, load);
   if (file == Read::Loaded) {
     Release(path);
     return {.loaded = true};
   }
   if (file == Read::Refused) refusedFiles.insert(path);
 
-  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), Copy::Backup, load);
+  const Read backup = TryLoad(FilePaths::BackupPathFromPath(path), load);
   const bool loaded = backup == Read::Loaded;
   const bool unreadable = !loaded && (file == Read::Unreadable || backup == Read::Unreadable);
   if (unreadable) {

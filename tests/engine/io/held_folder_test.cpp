@@ -117,10 +117,11 @@ TEST_F(HeldFolderTest, ALinkThatAnotherUserMadeIsNamedOnceAndNothingIsWrittenThr
   EXPECT_EQ(std::ranges::distance(fs::directory_iterator(elsewhere.Path())), 1);
 }
 
-TEST_F(HeldFolderTest, ClearingTakesAwayOnlyTheDraftsThatNoWriteOfThisRunMade) {
+TEST_F(HeldFolderTest, ClearingTakesAwayOnlyTheDraftsOfOwnFilesThatNoWriteOfThisRunMade) {
   const fs::path world = data.Path() / "worlds/1";
   const fs::path sections = world / "r_1/sections";
-  for (const char* name : {"s_-1_-1.tmp", "s_0_0.bak.tmp", "s_0_1.tmp.2", "s_0_2", "s_0_2.bak", "notes.tmpl"})
+  for (const char* name :
+       {"s_-1_-1.tmp", "s_0_0.bak.tmp", "s_0_1.tmp.2", "s_0_2", "s_0_2.bak", "notes.tmpl", "notes.tmp", "notes.tmp.1"})
     Put(sections / name, "kill");
   Put(world / "world.data.tmp", "kill");
   fs::create_directories(sections / "s_3_3.tmp/inside");
@@ -129,14 +130,14 @@ TEST_F(HeldFolderTest, ClearingTakesAwayOnlyTheDraftsThatNoWriteOfThisRunMade) {
   ASSERT_TRUE(folder);
   ASSERT_TRUE(folder->WriteNew("s_1_1.tmp", AsBytes("this run's"), HeldFolder::Sync::No, error));
 
-  ClearDrafts(world);
+  ClearDrafts(world, [](std::string_view name) { return name.starts_with("s_") || name == "world.data"; });
   std::vector<std::string> left;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(world))
     left.push_back(entry.path().lexically_relative(world));
   std::ranges::sort(left);
-  EXPECT_THAT(left, ElementsAre("r_1", "r_1/sections", "r_1/sections/notes.tmpl", "r_1/sections/s_0_2",
-                                "r_1/sections/s_0_2.bak", "r_1/sections/s_1_1.tmp", "r_1/sections/s_3_3.tmp",
-                                "r_1/sections/s_3_3.tmp/inside"));
+  EXPECT_THAT(left, ElementsAre("r_1", "r_1/sections", "r_1/sections/notes.tmp", "r_1/sections/notes.tmp.1",
+                                "r_1/sections/notes.tmpl", "r_1/sections/s_0_2", "r_1/sections/s_0_2.bak",
+                                "r_1/sections/s_1_1.tmp", "r_1/sections/s_3_3.tmp", "r_1/sections/s_3_3.tmp/inside"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/log.h"
 #include "framework/persistence/file_paths.h"
 #include "framework/persistence/game_state.h"
 #include "framework/persistence/section_io.h"
@@ -90,6 +91,21 @@ TEST_F(DataManagerTest, ASectionUnderAnotherOnesNameIsDamaged) {
   const auto loaded = DataManager::LoadSection(7, 2, {0, 0});
   EXPECT_FALSE(loaded.record);
   EXPECT_TRUE(loaded.corruptData);
+}
+
+// A section saved once has only the empty backup of its first save, which is damaged as the section is.
+TEST_F(DataManagerTest, ADamagedSectionWithAnEmptyBackupIsNamedTwiceAndGivesNone) {
+  MakeWorld(7);
+  const fs::path file = FilePaths::SectionBasePath(7, 2) / "s_-3_-1";
+  ASSERT_EQ(fs::file_size(FilePaths::BackupPathFromPath(file)), 0U);
+  fs::resize_file(file, 5);
+  std::vector<std::string> log;
+  const Log::Listener listener([&](const Log::Line& line) { log.push_back(line.message); });
+  const auto loaded = DataManager::LoadSection(7, 2, section.columnRow);
+  EXPECT_FALSE(loaded.record);
+  EXPECT_TRUE(loaded.corruptData);
+  EXPECT_THAT(log, ElementsAre("Failed to decompress file worlds/7/r_2/sections/s_-3_-1",
+                               "Failed to decompress file worlds/7/r_2/sections/s_-3_-1.bak"));
 }
 
 TEST_F(DataManagerTest, PremadeWorldsMadeInOneSecondAreEachTheirOwn) {

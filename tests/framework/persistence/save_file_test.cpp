@@ -142,21 +142,17 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToItsBackupAndNeverReplacesIt) {
   }
 }
 
-// The first save of a file leaves an empty backup beside it, which holds no record yet and is no damage.
-TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveIsNoBackupAndGivesNoWarning) {
+// The first save of a file leaves an empty backup beside it, which decompresses to nothing as a damaged one does.
+TEST_F(SaveFileTest, TheEmptyBackupOfAFirstSaveWarnsLikeADamagedOne) {
   struct Case {
     const char* name;
     std::function<void()> damage;
     std::vector<std::string> warnings;
   };
   for (const Case& each : {
-           Case{"the file is missing", [&] { fs::remove(path); }, {}},
-           Case{"the file is cut", [&] { fs::resize_file(path, 3); }, {"Failed to decompress file deep/down/record"}},
-           Case{"both are cut",
-                [&] {
-                  fs::resize_file(path, 3);
-                  ASSERT_TRUE(ReplaceFile(backup, AsBytes("cut")));
-                },
+           Case{"the file is missing", [&] { fs::remove(path); }, {"Failed to decompress file deep/down/record.bak"}},
+           Case{"the file is cut",
+                [&] { fs::resize_file(path, 3); },
                 {"Failed to decompress file deep/down/record", "Failed to decompress file deep/down/record.bak"}},
        }) {
     SCOPED_TRACE(each.name);
@@ -282,6 +278,18 @@ TEST_F(SaveFileTest, NoDraftOutlivesItsSaveEvenWhereTheBackupIsTheFileItself) {
   EXPECT_THAT(Entries(), testing::ElementsAre("record", "record.bak"));
   EXPECT_EQ(Load(), 3);
   EXPECT_EQ(Records::Stored(backup), Record(2LL));
+}
+
+// The new record is in place, but a power cut could still take its rename back: the save says that it failed, so that
+// the next one tries again.
+TEST_F(SaveFileTest, AFolderThatCannotBeSyncedAfterTheRenamesFailsTheSave) {
+  ASSERT_TRUE(Save(1) && Save(2));
+  sabotage = {.stepsLeft = 4};  // The backup's link and rename, the record's sync and rename, then the folder's sync.
+  EXPECT_FALSE(Save(3));
+  sabotage = {};
+  EXPECT_THAT(log, testing::ElementsAre("Failed to write deep/down/record: Input/output error"));
+  EXPECT_EQ(Load(), 3);
+  EXPECT_TRUE(Save(3));
 }
 
 TEST_F(SaveFileTest, AFailureOrAKillAtAnyStepLeavesTheFileInPlaceWithTheOldRecordOrTheNew) {
