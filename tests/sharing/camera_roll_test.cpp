@@ -128,6 +128,28 @@ TEST_F(CameraRollTest, EveryAnswerEndsTheLoadThatIsRunning) {
   }
 }
 
+TEST_F(CameraRollTest, TheFirstAnswerEndsTheLoadAndALaterOneIsDropped) {
+  for (const int width : {3, 5})
+    ASSERT_TRUE(ReplaceFile(Data() / fmt::format("{}.png", width), Image(width, 1).EncodePng()));
+  const auto loaded = [&](int width) {
+    return fmt::format(R"({{"status": "Success", "payload": "{}"}})", (Data() / fmt::format("{}.png", width)).string());
+  };
+  const std::pair<std::string, std::string> cases[][2] = {
+      {{loaded(3), "Success 3"}, {loaded(5), ""}},
+      {{loaded(3), "Success 3"}, {R"({"status": "Cancelled"})", ""}},
+      {{R"({"status": "Cancelled"})", "Cancelled"}, {loaded(5), ""}}};
+  for (const auto& answers : cases) {
+    std::vector<std::string> heard;
+    Controller::Instance().TryLoadFromCameraRoll([&](LoadState state, const Image* picture) {
+      heard.push_back(state == LoadState::Success ? fmt::format("Success {}", picture->Width()) : "Cancelled");
+    });
+    for (const auto& [answer, expected] : answers)
+      Scenes::PostMessage(CameraRoll::kListener, CameraRoll::kDidLoad, answer);
+    Do("frames 4; key escape; frames 2");
+    EXPECT_THAT(heard, ElementsAre(answers[0].second)) << answers[0].first << " then " << answers[1].first;
+  }
+}
+
 TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
   for (int i = 1; i <= 40; ++i) {
     const fs::path file = Folders::Current().album / fmt::format("{}.{}", i, i % 2 ? "png" : "JPG");
