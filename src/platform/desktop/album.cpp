@@ -126,16 +126,18 @@ void Album::CopyAndScaleImage(const std::string& address) {
   layer_.StartRoutine(Copy(offered_[place]));
 }
 
+// The copy is read once, at once, and then thrown away: the quickest PNG that holds its pixels will do.
 Routine Album::Copy(fs::path photo) {
-  PictureWork::Job copying = PictureWork::Start([photo] {
-    Print print = Developed(photo, kLargestCopy, 0);
-    return std::pair{print.torn, print.picture.EncodePng()};
+  const fs::path copy = Folders::Current().cache / "picked.png";
+  PictureWork::Job copying = PictureWork::Start([photo, copy] {
+    const Print print = Developed(photo, kLargestCopy, 0);
+    const Bytes png = print.picture.EncodePng(Image::Channels::Rgb, Image::Effort::Fastest);
+    return std::pair{print.torn, ReplaceFile(copy, png)};
   });
   co_await copying.Finish();
-  auto [torn, png] = copying.Take();
+  const auto [torn, copied] = copying.Take();
   NameIfTorn(torn, photo);
-  const fs::path copy = Folders::Current().cache / "picked.png";
-  if (ReplaceFile(copy, png)) co_return Answer(kDidLoad, "Success", copy.string());
+  if (copied) co_return Answer(kDidLoad, "Success", copy.string());
   Answer(kDidLoad, "Failed");
 }
 
