@@ -52,14 +52,6 @@ std::optional<fs::path> ClaimName(const fs::path& folder, std::error_code& error
   }
 }
 
-void PutOnWhite(Image& picture) {
-  picture.Premultiply();
-  for (auto& [r, g, b, a] : picture.Pixels()) {
-    for (uint8_t* channel : {&r, &g, &b}) *channel += 255 - a;
-    a = 255;
-  }
-}
-
 }  // namespace
 
 std::vector<fs::path> Album::Photos() {
