@@ -21,6 +21,8 @@ class CameraRollTest : public Play {
     Controller::Instance().TrySaveToCameraRoll("", Image(width, 2).EncodePng(),
                                                [this](SaveState state) { saves.push_back(state); });
   }
+  // The photo is written beside the game, and answered in the next frame's messages.
+  void UntilSaved() { Do("frames 2"); }
 
   void Answer(const char* method, const std::string& text) {
     Scenes::PostMessage(CameraRoll::kListener, method, text);
@@ -52,9 +54,9 @@ struct Client final : NativeImagePicker::ImagePickingHandler {
 TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
   Save(1);
   Save(2);
-  Do("frames 1");
+  UntilSaved();
   Save(3);
-  Do("frames 1");
+  UntilSaved();
   EXPECT_THAT(saves, ElementsAre(SaveState::Busy, SaveState::Success, SaveState::Success));
 
   std::vector<int> widths;
@@ -99,7 +101,7 @@ TEST_F(CameraRollTest, APhotoThatAPrintToolKeptInInksKeepsItsColoursAndItsCode) 
 TEST_F(CameraRollTest, APhotoThatCannotBeWrittenIsReportedAsFailed) {
   ASSERT_TRUE(ReplaceFile(Folders::Current().album, AsBytes("a file in the folder's place")));
   Save();
-  Do("frames 1");
+  UntilSaved();
   EXPECT_THAT(saves, ElementsAre(SaveState::Failed));
   EXPECT_THAT(State().log, ElementsAre(fmt::format("The photo could not be written to {}: Not a directory",
                                                    Folders::Current().album.string())));
@@ -172,6 +174,7 @@ TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
 
 TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
   Save();
+  UntilSaved();
   Client client;
   client.shortBy = 1;
   NativeImagePicker::SelectImage(client);
@@ -184,6 +187,7 @@ TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
 
 TEST_F(CameraRollTest, ALateAnswerIsDroppedWhenItsClientOrItsSceneIsGone) {
   Save();
+  UntilSaved();
   NativeImagePicker::SelectImage(*std::make_unique<Client>());
   Do("frames 2; tap @PickerPhoto; frames 6");
 
