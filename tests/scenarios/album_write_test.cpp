@@ -68,7 +68,7 @@ class AlbumWrite : public testing::Test {
 
 TEST_F(AlbumWrite, AKillAtEachStepLeavesThePhotoWholeOrAbsentAndNoDraftAfterTheNextStart) {
   const fs::path nothing = work_.Path() / "nothing.txt";
-  std::ofstream{nothing};
+  std::ofstream(nothing) << "# It starts, and ends at once.\n";
   const TemporaryFolder first;
   const std::vector<std::string> calls = CallsIn(Play(first.Path(), script_));
   const std::map<std::string, bool> taken = Album(first.Path(), {});
