@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/pictures/image.h"
 #include "platform/device_service.h"
 
 namespace kelmo {
@@ -25,6 +26,15 @@ class CameraRoll : public DeviceService<CameraRoll> {
   virtual void OpenPhotoLibrary() = 0;
   // Answers kDidLoad with the path of a copy that is small enough to handle.
   virtual void CopyAndScaleImage(const std::string& address) = 0;
+
+  // How the album shows a picture: opaque, and white where it was see-through, whatever colours lay hidden there.
+  static void PutOnWhite(Image& picture) {
+    picture.Premultiply();
+    for (auto& [r, g, b, a] : picture.Pixels()) {
+      for (uint8_t* channel : {&r, &g, &b}) *channel += 255 - a;
+      a = 255;
+    }
+  }
 
   // For a device that has to ask for permissions.
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/game_state.h"
@@ -12,6 +14,7 @@
 #include "growth/tools/controller.h"
 #include "growth/tools/facade.h"
 #include "growth/tools/service.h"
+#include "interface/gui/gui_manager.h"
 #include "platform/desktop/album.h"
 #include "platform/desktop/page_screen.h"
 #include "support/grown_ups_play.h"
@@ -19,6 +22,7 @@
 #include "support/odd_pictures.h"
 #include "support/outside_pictures.h"
 #include "support/web_server.h"
+#include "world/jellies.h"
 
 namespace kelmo {
 namespace {
@@ -401,6 +405,33 @@ TEST_F(Online, ALinkedPhotoGoesIntoTheAlbumAndTheLatestWorld) {
   EXPECT_EQ(Look().world, 5);
   EXPECT_EQ(Look().mode, "PhotoPlacementMode");
   EXPECT_FALSE(std::filesystem::is_empty(Data() / "album"));
+}
+
+TEST_F(Online, ASeeThroughLinkedPhotoLiesOnWhiteInTheWorldAndInTheAlbum) {
+  // Blue in the middle, and a yellow around it that is not to be seen.
+  Image picture(64, 48);
+  for (Color32& pixel : picture.Pixels()) pixel = {255, 255, 0, 0};
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 16; x < 48; ++x) picture.At(x, y) = {0, 0, 255, 255};
+  }
+  using enum OddPictures::SeeThrough;
+  const std::pair<const char*, Bytes> files[] = {{"palette", OddPictures::SeeThroughPng(picture, Palette)},
+                                                 {"grey", OddPictures::SeeThroughPng(picture, GreyAlpha)},
+                                                 {"RGBA", picture.EncodePng(Image::Channels::Rgba)}};
+  OpenWorld(5);
+  for (const auto& [kind, file] : files) {
+    server_.Serve("/photo", {std::string(AsText(file))});
+    FollowLink(LinkTo("downloadphoto", "/photo"));
+    Do("wait 1");
+    const Image searched =
+        Scenes::Find("PhotoImage")->Get<MeshRenderer>()->SharedMaterial()->MainTexture()->ReadPixels();
+    EXPECT_EQ(searched.At(0, 0), (Color32{255, 255, 255, 255})) << kind;
+    const Image kept = Image::Decode(*ReadFile(Album::Photos().front())).value();
+    EXPECT_EQ(kept.At(0, 0), (Color32{255, 255, 255, 255})) << kind;
+    const bool grey = std::string_view(kind) == "grey";
+    EXPECT_EQ(kept.At(20, 20), (grey ? Color32{0, 0, 0, 255} : Color32{0, 0, 255, 255})) << kind;
+    Jellies::GuiManager().OnCloseButton();
+  }
 }
 
 TEST_F(Online, ALargeLinkedPhotoHoldsUpNoFrameOnItsWayIntoTheWorld) {

@@ -18,6 +18,7 @@
 namespace kelmo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::IsEmpty;
 
@@ -285,6 +286,52 @@ TEST_F(Photos, ClosingAtAnyMomentLeadsBackToBuilding) {
   Pick();
   Do("wait 1.5; tap @PlaceButton; key escape");
   ExpectToBeBuilding();
+}
+
+// A child who opens the album again while her pick is made ready places what she picked last in an album that
+// opened: never the earlier photo's code, its search or its refusal. While the first load runs, the album stays shut.
+TEST_F(Photos, APickIsNeverOvertakenByAnEarlierOne) {
+  SkipTheSearch();
+  const Bytes door = Assets::Read("photos/tutorial.png");
+  const std::pair<std::string_view, Bytes> firsts[] = {
+      {"column", PhotoOf({1, 10, 1, 0x80, 2, 0x80}, {2, 0xFF000000, 66U << 24 | 0xFF00})},
+      {"nothing", Image(64, 48).EncodeJpeg(80)}};
+  // What the pick put into the world around `around`.
+  const auto placed = [&](Vector2 around) -> std::string {
+    Do("wait 6");
+    if (Driver::Find("PlaceButton").empty()) {
+      Do("tap px:200,400; wait 1.5");
+      return State().mode == "PhotoCaptureMode" ? "nothing" : "still searching";
+    }
+    Do("tap @PlaceButton; wait 2");
+    State();  // The column's unknown object is named in the log.
+    const std::vector<std::string> contents = Contents(Rect::Around(around, {20, 20}));
+    if (std::ranges::any_of(contents, [](const std::string& line) { return line.find("Door") != line.npos; }))
+      return "door";
+    return contents.empty() ? "nothing" : "column";
+  };
+
+  Vector2 around{-240, 20};
+  for (const auto& [firstPlaces, first] : firsts) {
+    for (const int frames : {1, 2, 3, 4, 6, 8}) {
+      SCOPED_TRACE(fmt::format("{} frames after a photo that places {}", frames, firstPlaces));
+      const fs::path older = Folders::Current().album / "second.png";
+      ASSERT_TRUE(ReplaceFile(older, door));
+      fs::last_write_time(older, fs::last_write_time(older) - std::chrono::hours(1));
+      AddToAlbum(first);
+      LookAt(around += Vector2(40, 0));
+      OpenViewFinder();
+      Pick();
+      Game().Frames(frames);
+      Jellies::GuiManager().OnOpenAlbum();
+      Do("frames 5");
+      const bool opened = State().cover == "picker";
+      if (opened) Do("tap @PickerPhoto/2");
+      EXPECT_EQ(placed(around), opened ? "door" : firstPlaces);
+      Jellies::GuiManager().OnCloseButton();
+      ExpectToBeBuilding();
+    }
+  }
 }
 
 TEST_F(Photos, ThePreviewSparklesOnlyWhileTheSearchIsStillShown) {

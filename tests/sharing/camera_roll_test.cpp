@@ -21,6 +21,8 @@ class CameraRollTest : public Play {
     Controller::Instance().TrySaveToCameraRoll("", Image(width, 2).EncodePng(),
                                                [this](SaveState state) { saves.push_back(state); });
   }
+  // The photo is written beside the game, and answered in the next frame's messages.
+  void UntilSaved() { Do("frames 2"); }
 
   void Answer(const char* method, const std::string& text) {
     Scenes::PostMessage(CameraRoll::kListener, method, text);
@@ -52,9 +54,9 @@ struct Client final : NativeImagePicker::ImagePickingHandler {
 TEST_F(CameraRollTest, SavesOneAtATimeAndNeverOverAnotherPhoto) {
   Save(1);
   Save(2);
-  Do("frames 1");
+  UntilSaved();
   Save(3);
-  Do("frames 1");
+  UntilSaved();
   EXPECT_THAT(saves, ElementsAre(SaveState::Busy, SaveState::Success, SaveState::Success));
 
   std::vector<int> widths;
@@ -99,7 +101,7 @@ TEST_F(CameraRollTest, APhotoThatAPrintToolKeptInInksKeepsItsColoursAndItsCode) 
 TEST_F(CameraRollTest, APhotoThatCannotBeWrittenIsReportedAsFailed) {
   ASSERT_TRUE(ReplaceFile(Folders::Current().album, AsBytes("a file in the folder's place")));
   Save();
-  Do("frames 1");
+  UntilSaved();
   EXPECT_THAT(saves, ElementsAre(SaveState::Failed));
   EXPECT_THAT(State().log, ElementsAre(fmt::format("The photo could not be written to {}: Not a directory",
                                                    Folders::Current().album.string())));
@@ -128,6 +130,28 @@ TEST_F(CameraRollTest, EveryAnswerEndsTheLoadThatIsRunning) {
   }
 }
 
+TEST_F(CameraRollTest, TheFirstAnswerEndsTheLoadAndALaterOneIsDropped) {
+  for (const int width : {3, 5})
+    ASSERT_TRUE(ReplaceFile(Data() / fmt::format("{}.png", width), Image(width, 1).EncodePng()));
+  const auto loaded = [&](int width) {
+    return fmt::format(R"({{"status": "Success", "payload": "{}"}})", (Data() / fmt::format("{}.png", width)).string());
+  };
+  const std::pair<std::string, std::string> cases[][2] = {
+      {{loaded(3), "Success 3"}, {loaded(5), ""}},
+      {{loaded(3), "Success 3"}, {R"({"status": "Cancelled"})", ""}},
+      {{R"({"status": "Cancelled"})", "Cancelled"}, {loaded(5), ""}}};
+  for (const auto& answers : cases) {
+    std::vector<std::string> heard;
+    Controller::Instance().TryLoadFromCameraRoll([&](LoadState state, const Image* picture) {
+      heard.push_back(state == LoadState::Success ? fmt::format("Success {}", picture->Width()) : "Cancelled");
+    });
+    for (const auto& [answer, expected] : answers)
+      Scenes::PostMessage(CameraRoll::kListener, CameraRoll::kDidLoad, answer);
+    Do("frames 4; key escape; frames 2");
+    EXPECT_THAT(heard, ElementsAre(answers[0].second)) << answers[0].first << " then " << answers[1].first;
+  }
+}
+
 TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
   for (int i = 1; i <= 40; ++i) {
     const fs::path file = Folders::Current().album / fmt::format("{}.{}", i, i % 2 ? "png" : "JPG");
@@ -150,6 +174,7 @@ TEST_F(CameraRollTest, ThePickerScrollsThroughManyPhotosNewestFirst) {
 
 TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
   Save();
+  UntilSaved();
   Client client;
   client.shortBy = 1;
   NativeImagePicker::SelectImage(client);
@@ -162,6 +187,7 @@ TEST_F(CameraRollTest, APickIsNeverCopiedIntoTooSmallABuffer) {
 
 TEST_F(CameraRollTest, ALateAnswerIsDroppedWhenItsClientOrItsSceneIsGone) {
   Save();
+  UntilSaved();
   NativeImagePicker::SelectImage(*std::make_unique<Client>());
   Do("frames 2; tap @PickerPhoto; frames 6");
 

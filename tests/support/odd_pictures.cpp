@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 // It needs <cstdio> before it.
@@ -239,7 +240,11 @@ Bytes Png(const Image& picture, const PngRows& rows) {
   return file;
 }
 
-Bytes InterlacedPng(const Image& picture) {
+namespace {
+
+// Rows from the top, each in the colour type's own layout; `beforeInfo` adds the chunks that the type needs.
+Bytes LibpngFile(const Image& picture, int colourType, int interlace, const std::vector<Bytes>& rows,
+                 const std::function<void(png_struct*, png_info*)>& beforeInfo = {}) {
   Bytes file;
   png_struct* png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_info* info = png_create_info_struct(png);
@@ -250,16 +255,57 @@ Bytes InterlacedPng(const Image& picture) {
         written.insert(written.end(), data, data + size);
       },
       nullptr);
-  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (beforeInfo) beforeInfo(png, info);
   png_write_info(png, info);
-  std::vector<png_bytep> rows;
-  for (int y = picture.Height() - 1; y >= 0; --y)
-    rows.push_back(const_cast<png_bytep>(reinterpret_cast<const uint8_t*>(&picture.At(0, y))));
-  png_write_image(png, rows.data());
+  std::vector<png_bytep> pointers;
+  for (const Bytes& row : rows) pointers.push_back(const_cast<png_bytep>(row.data()));
+  png_write_image(png, pointers.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return file;
+}
+
+}  // namespace
+
+Bytes InterlacedPng(const Image& picture) {
+  std::vector<Bytes> rows;
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    const auto* pixels = reinterpret_cast<const uint8_t*>(&picture.At(0, y));
+    rows.emplace_back(pixels, pixels + 4 * picture.Width());
+  }
+  return LibpngFile(picture, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, rows);
+}
+
+Bytes SeeThroughPng(const Image& picture, SeeThrough kind) {
+  std::vector<Bytes> rows;
+  if (kind == SeeThrough::GreyAlpha) {
+    for (int y = picture.Height() - 1; y >= 0; --y) {
+      Bytes& row = rows.emplace_back();
+      for (int x = 0; x < picture.Width(); ++x) row.insert(row.end(), {picture.At(x, y).r, picture.At(x, y).a});
+    }
+    return LibpngFile(picture, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_NONE, rows);
+  }
+  std::vector<Color32> colours;
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    Bytes& row = rows.emplace_back();
+    for (int x = 0; x < picture.Width(); ++x) {
+      auto found = std::ranges::find(colours, picture.At(x, y));
+      if (found == colours.end()) found = colours.insert(found, picture.At(x, y));
+      row.push_back(static_cast<uint8_t>(found - colours.begin()));
+    }
+  }
+  return LibpngFile(picture, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, rows, [&](png_struct* png, png_info* info) {
+    std::vector<png_color> palette;
+    std::vector<uint8_t> alphas;
+    for (const auto& [r, g, b, a] : colours) {
+      palette.push_back({r, g, b});
+      alphas.push_back(a);
+    }
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+  });
 }
 
 int64_t PeakMegabytes() {

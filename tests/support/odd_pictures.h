@@ -40,6 +40,10 @@ struct PngRows {
 };
 Bytes Png(const Image& picture, const PngRows& rows);
 Bytes InterlacedPng(const Image& picture);
+// A picture of at most 256 colours, see-through where it says so, as a palette with tRNS, or as grey (of its red) with
+// alpha.
+enum class SeeThrough { Palette, GreyAlpha };
+Bytes SeeThroughPng(const Image& picture, SeeThrough kind);
 
 // The most memory that this process has held at once so far.
 int64_t PeakMegabytes();

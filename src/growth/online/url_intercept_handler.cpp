@@ -10,6 +10,7 @@
 #include "framework/persistence/game_state.h"
 #include "growth/online/game_analytics.h"
 #include "growth/online/webviewer.h"
+#include "platform/camera_roll.h"
 #include "sharing/camera_roll/native_utils.h"
 #include "sharing/photo_placement/placement_states.h"
 
@@ -39,11 +40,13 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   const bool keepsCopy = Preferences::GetInt("save_to_photo", 1) != 0;
   PictureWork::Job<PhotoFromLink> work = PictureWork::Start([file = std::move(response.body), keepsCopy] {
     PhotoFromLink photo{Image::Decode(file, PictureWork::ForTexture({.longestSide = kLargestPhotoSide}))};
+    if (!photo.pixels) return photo;
+    // The copy in the album and the one placed show it as the album would, and no colour that was meant to be
+    // unseen. Opaque, it is as it goes to the GPU, premultiplied.
+    CameraRoll::PutOnWhite(*photo.pixels);
     // A photo hardly shrinks at the slower levels, and its copy is the same pixels either way.
-    if (photo.pixels && photo.pixels->Width() > 2 && keepsCopy)
+    if (photo.pixels->Width() > 2 && keepsCopy)
       photo.png = photo.pixels->EncodePng(Image::Channels::Rgb, Image::Effort::Fastest);
-    // Here rather than as it goes to the GPU: it takes a while for so many pixels.
-    if (photo.pixels) photo.pixels->Premultiply();
     return photo;
   });
   co_await work.Finish();
@@ -51,11 +54,7 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   if (!photo.pixels) PictureWork::NameUnreadableAt("The photo from a link", address, "is not placed");
   placed = photo.pixels && photo.pixels->Width() > 2;
   if (!placed) co_return;
-  if (keepsCopy) {
-    NativeUtils::SavePngToAlbum(photo.png);
-    // Writing a large copy takes a good part of a frame, and making room for it on the GPU takes most of another.
-    co_await NextFrame();
-  }
+  if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
   std::shared_ptr<Texture> texture;
   co_await Texture::UploadInBands(*photo.pixels, texture);
   PhotoPlacement::ReadPhoto::KeepPixels(texture, *std::move(photo.pixels));

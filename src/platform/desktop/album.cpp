@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+#include <stdio.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <charconv>
 
+#include "engine/io/held_folder.h"
 #include "engine/io/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -35,29 +36,64 @@ bool IsPicture(const fs::path& file) {
                              [&](const char* known) { return strcasecmp(extension.c_str(), known) == 0; });
 }
 
-// Makes an empty file under a name that nothing else has, or will take.
-std::optional<fs::path> ClaimName(const fs::path& folder, std::error_code& error) {
-  if (fs::create_directories(folder, error); error) return {};
-  const std::tm now = fmt::localtime(Time::UnixSeconds());
-  for (int number = 1;; ++number) {
-    fs::path file = folder / fmt::format("Kelmo {:%Y-%m-%d %H.%M.%S} {}.png", now, number);
-    if (const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0666); descriptor >= 0) {
-      close(descriptor);
-      return file;
-    }
-    if (errno != EEXIST) {
-      error.assign(errno, std::generic_category());
-      return {};
-    }
+// A photo is written under a hidden name, which no card shows and the next start takes away, and is given its true
+// name only once it is whole on the disk: so a kill at any moment leaves it whole or not there at all. The album
+// writes one photo at a time.
+constexpr std::string_view kDraft = ".Kelmo photo.png.tmp";
+
+// A second name that never takes another file's: a hard link, or where the disk knows none, a rename that will not
+// replace.
+bool NameWithoutReplacing(const HeldFolder& album, const std::string& draft, const std::string& name,
+                          std::error_code& error) {
+  if (album.Link(draft, name, error) ||
+      (error != std::errc::operation_not_permitted && error != std::errc::operation_not_supported))
+    return !error;
+  const fs::path& folder = album.Path();
+  if (renameat2(AT_FDCWD, (folder / draft).c_str(), AT_FDCWD, (folder / name).c_str(), RENAME_NOREPLACE) == 0) {
+    error.clear();
+    return true;
   }
+  error.assign(errno, std::generic_category());
+  return false;
 }
 
-void PutOnWhite(Image& picture) {
-  picture.Premultiply();
-  for (auto& [r, g, b, a] : picture.Pixels()) {
-    for (uint8_t* channel : {&r, &g, &b}) *channel += 255 - a;
-    a = 255;
+// Under the first number that no photo of that second has, beside the game.
+bool WriteNewPhoto(const fs::path& folder, const std::string& stamp, std::span<const uint8_t> png,
+                   std::error_code& error) {
+  const std::optional<HeldFolder> album = HeldFolder::Open(folder, HeldFolder::Missing::Make, error);
+  if (!album) return false;
+  const std::string draft(kDraft);
+  std::error_code ignored;
+  // A draft in the way is what a kill left since the start.
+  const bool written = album->WriteNew(draft, png, HeldFolder::Sync::Yes, error) ||
+                       (error == std::errc::file_exists && album->Remove(draft, ignored) &&
+                        album->WriteNew(draft, png, HeldFolder::Sync::Yes, error));
+  bool named = false;
+  for (int number = 1; written && !named; ++number) {
+    named = NameWithoutReplacing(*album, draft, fmt::format("{} {}.png", stamp, number), error);
+    if (!named && error != std::errc::file_exists) break;
   }
+  album->Remove(draft, ignored);
+  return named;
+}
+
+// Answers once the disk holds the photo.
+Routine Save(Bytes png) {
+  const fs::path folder = Folders::Current().album;
+  const std::string stamp = fmt::format("Kelmo {:%Y-%m-%d %H.%M.%S}", fmt::localtime(Time::UnixSeconds()));
+  PictureWork::Job saving = PictureWork::Start([folder, stamp, png = std::move(png)] {
+    std::error_code error;
+    const bool saved = WriteNewPhoto(folder, stamp, png, error);
+    return std::pair{saved, error};
+  });
+  co_await saving.Finish();
+  const auto [saved, error] = saving.Take();
+  if (saved) {
+    Answer(CameraRoll::kDidSave, "Success");
+    co_return;
+  }
+  Log::Error("The photo could not be written to {}: {}", folder.string(), error.message());
+  Answer(CameraRoll::kDidSave, "Failed");
 }
 
 }  // namespace
@@ -100,15 +136,15 @@ void Album::NameIfTorn(bool torn, const fs::path& file) {
                               "shows as a torn photo");
 }
 
-void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
-  const fs::path& folder = Folders::Current().album;
+Album::Album(DeviceLayer& layer) : layer_(layer) {
   std::error_code error;
-  const std::optional<fs::path> file = ClaimName(folder, error);
-  if (file && ReplaceFile(*file, png, error)) return Answer(kDidSave, "Success");
+  if (const std::optional<HeldFolder> album =
+          HeldFolder::Open(Folders::Current().album, HeldFolder::Missing::Fail, error))
+    album->Remove(std::string(kDraft), error);
+}
 
-  if (std::error_code ignored; file) fs::remove(*file, ignored);
-  Log::Error("The photo could not be written to {}: {}", folder.string(), error.message());
-  Answer(kDidSave, "Failed");
+void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
+  layer_.StartRoutine(Save(Bytes(png.begin(), png.end())));
 }
 
 void Album::OpenPhotoLibrary() {
@@ -126,16 +162,18 @@ void Album::CopyAndScaleImage(const std::string& address) {
   layer_.StartRoutine(Copy(offered_[place]));
 }
 
+// The copy is read once, at once, and then thrown away: the quickest PNG that holds its pixels will do.
 Routine Album::Copy(fs::path photo) {
-  PictureWork::Job copying = PictureWork::Start([photo] {
-    Print print = Developed(photo, kLargestCopy, 0);
-    return std::pair{print.torn, print.picture.EncodePng()};
+  const fs::path copy = Folders::Current().cache / "picked.png";
+  PictureWork::Job copying = PictureWork::Start([photo, copy] {
+    const Print print = Developed(photo, kLargestCopy, 0);
+    const Bytes png = print.picture.EncodePng(Image::Channels::Rgb, Image::Effort::Fastest);
+    return std::pair{print.torn, ReplaceFile(copy, png)};
   });
   co_await copying.Finish();
-  auto [torn, png] = copying.Take();
+  const auto [torn, copied] = copying.Take();
   NameIfTorn(torn, photo);
-  const fs::path copy = Folders::Current().cache / "picked.png";
-  if (ReplaceFile(copy, png)) co_return Answer(kDidLoad, "Success", copy.string());
+  if (copied) co_return Answer(kDidLoad, "Success", copy.string());
   Answer(kDidLoad, "Failed");
 }
 

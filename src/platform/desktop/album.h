@@ -13,7 +13,8 @@ class DeviceLayer;
 // The album is a folder of ordinary pictures, into which anything may have been copied.
 class Album final : public CameraRoll {
  public:
-  explicit Album(DeviceLayer& layer) : layer_(layer) {}
+  // Takes away the drafts of photos that a kill left.
+  explicit Album(DeviceLayer& layer);
 
   // Its PNG and JPEG files, the newest first.
   static std::vector<std::filesystem::path> Photos();
@@ -29,7 +30,8 @@ class Album final : public CameraRoll {
   // parent who looks for it knows it by its name.
   static void NameIfTorn(bool torn, const std::filesystem::path& file);
 
-  // The folder was named when the program started.
+  // The folder was named when the program started. The photo is written beside the game, and answered once the disk
+  // holds it.
   void SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view albumName) override;
   void OpenPhotoLibrary() override;
   void CopyAndScaleImage(const std::string& address) override;

@@ -19,6 +19,10 @@ int NumberIn(const nlohmann::json& json, const char* name) {
 void NativeImagePicker::SelectImage(ImagePickingHandler& handler) {
   if (!instance) instance = &SceneObject::Create(GAME_OBJECT_NAME).Add<NativeImagePicker>();
   instance->currentHandler_ = &handler;
+  // A photo that an earlier load is still making ready is not the one asked for now. While a load runs nothing is
+  // made ready, so this leaves alone the photo that a refused request waits for.
+  instance->StopAllRoutines();
+  instance->currentImage_.clear();
   VimoCamera::Controller::Instance().TryLoadFromCameraRoll(OnLoaded);
 }
 
@@ -33,7 +37,9 @@ void NativeImagePicker::OnLoaded(VimoCamera::LoadState state, const Image* pictu
 
 Routine NativeImagePicker::Hold(Image picture) {
   const glm::ivec2 size(picture.Width(), picture.Height());
-  PictureWork::Job encoding = PictureWork::Start([picture = std::move(picture)] { return picture.EncodePng(); });
+  // The file only carries the pixels across, to be read once: the quickest PNG that holds them will do.
+  PictureWork::Job encoding = PictureWork::Start(
+      [picture = std::move(picture)] { return picture.EncodePng(Image::Channels::Rgb, Image::Effort::Fastest); });
   co_await encoding.Finish();
   currentImage_ = encoding.Take();
   Object().SendMessage(

@@ -126,8 +126,8 @@ void Controller::RequestCameraRollSaveAccess(DidGetCameraRollAccess callback) {
 }
 
 void Controller::OnDidLoadFromCameraRoll(LoadState state, const std::string& path) {
-  answering_.Stop();  // A later answer is the one that holds.
-  if (!loading_) return;
+  // The first answer ends the load, though its photo is still being read: a later one finds nothing running.
+  if (!loading_ || answering_.IsRunning()) return;
   if (state != LoadState::Success) return End(loading_, state, nullptr);
 
   answering_ = StartRoutine(AnswerWithPicture(path));

@@ -145,9 +145,8 @@ void SelectPhoto::_Activate(StateContext& context) {
   const GUIManager& gui = Jellies::GuiManager();
   gui.PhotoFrame->SetFrameColor(gui.PhotoPlacementModeFrameColor);
   imagePickComplete_ = false;
+  picking_ = true;
   imageFile_ = {};
-  readAhead_.reset();
-  reading_.Abandon();
 
   const std::shared_ptr<Texture> photo = std::move(context.PhotoToPlace);
   if (!photo) return NativeImagePicker::SelectImage(*this);
@@ -157,18 +156,27 @@ void SelectPhoto::_Activate(StateContext& context) {
   imagePickComplete_ = true;
 }
 
+void SelectPhoto::_Deactivate(StateContext& /*context*/) {
+  picking_ = false;
+  readAhead_.reset();
+  reading_.Abandon();
+}
+
 std::span<uint8_t> SelectPhoto::GetBufferForImage(size_t requiredSize) {
+  if (!picking_) return {};
   imageFile_.resize(requiredSize);
   return imageFile_;
 }
 
 void SelectPhoto::OnImageLoaded(int width, int height) {
+  if (!picking_) return;
   imageSize_ = {width, height};
   imagePickComplete_ = true;
   reading_ = ReadPhoto::FromFile(std::exchange(imageFile_, {}), *Jellies::GuiManager().SaltImage);
 }
 
 void SelectPhoto::OnImageLoadCancelled() {
+  if (!picking_) return;
   imageFile_ = {};
   imagePickComplete_ = true;
 }

@@ -71,6 +71,8 @@ class Inactive final : public State {
 class SelectPhoto final : public State, public NativeImagePicker::ImagePickingHandler {
   void _Activate(StateContext& context) override;
   void _Process(StateContext& context) override;
+  // What is left of this pick is abandoned: an answer that comes after it is not the one that a later pick waits for.
+  void _Deactivate(StateContext& context) override;
 
   std::span<uint8_t> GetBufferForImage(size_t requiredSize) override;
   void OnImageLoaded(int width, int height) override;
@@ -79,6 +81,7 @@ class SelectPhoto final : public State, public NativeImagePicker::ImagePickingHa
   Bytes imageFile_;
   Vector2 imageSize_;
   bool imagePickComplete_ = false;
+  bool picking_ = false;  // While current.
   std::optional<ReadPhoto> readAhead_;
   PictureWork::Job<ReadPhoto> reading_;  // What was picked or handed over, read beside the game.
 };
