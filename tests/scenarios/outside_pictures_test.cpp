@@ -2,13 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/scene/scenes.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
+#include "growth/tools/facade.h"
+#include "platform/desktop/album.h"
+#include "platform/desktop/page_screen.h"
 #include "sharing/camera_roll/native_image_picker.h"
 #include "support/main_thread_time.h"
 #include "support/odd_pictures.h"
 #include "support/play.h"
+#include "support/web_server.h"
 
 namespace kelmo {
 namespace {
@@ -16,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 struct Picker final : NativeImagePicker::ImagePickingHandler {
@@ -36,7 +44,65 @@ class OutsidePictures : public Play {
     int frames = 0;
     return LongestOf([this] { Do("frames 1"); }, [&] { return frames++ == count; });
   }
+
+  // The server answers in real time, and the game's frames take hardly any.
+  void Await(const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+      ASSERT_LT(frame, 20'000) << "it never happened";
+      Do("frames 1");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Starts the game on its start screen, with the grid of worlds behind it.
+  void StartOnTheGrid() {
+    Launch();
+    int started = 0;
+    Await([&] { return (started += Scenes::ActiveName() == "WorldSelect") > kStartFrames; });
+  }
 };
+
+// A photo whose download broke off after 3 KB: every road names it, and none takes it for a grey photo.
+TEST_F(OutsidePictures, AJpegCutShortIsNamedOnEveryRoadAndShownOnNone) {
+  const Bytes whole = OddPictures::PhotoOfSize(2048, 1536);
+  const std::string cut(AsText(std::span(whole).first(3 << 10)));
+  WebServer server;
+  server.Serve("/cut.jpg", {cut});
+  server.Serve("/page", {"<img src='cut.jpg'>"});
+  const std::string link = "vimokelmo://;downloadphoto;" + Base64(server.Address("/cut.jpg"));
+  server.Serve("/home", {fmt::format("<a href='{}' style='display:block;height:900px'>Take this</a>", link)});
+  options.config = Data() / "config.json";
+  ASSERT_TRUE(ReplaceFile(options.config, AsBytes(fmt::format(R"({{"home_page":"{}"}})", server.Address("/home")))));
+  std::vector<std::string> log;
+  const auto heard = [&] { std::ranges::copy(State().log, std::back_inserter(log)); };
+
+  OpenScene("Webviewer");
+  Await([this] { return Do("tap px:640,300"), !State().cover; });
+  Await([] { return Scenes::ActiveName() == "WorldSelect"; });
+  heard();
+  EXPECT_THAT(Album::Photos(), IsEmpty());
+
+  const int64_t world = DataManager::NewWorldFromPremade("first_steps");
+  const fs::path picture = FilePaths::WorldScreenshotPath(world);
+  ASSERT_TRUE(ReplaceFile(picture, AsBytes(cut)));
+  ASSERT_TRUE(ReplaceFile(Folders::Current().album / "cut.jpg", AsBytes(cut)));
+  StartOnTheGrid();
+  Picker picker;
+  NativeImagePicker::SelectImage(picker);
+  Do("frames 5");
+  EXPECT_EQ(Driver::Find("Picture").size(), 1U) << "the torn photo's drawing";
+  Do("key escape; frames 2");
+  VimoGrowTool::Facade::OpenWebView(server.Address("/page"));
+  Await([] { return !Scenes::All().GetInChildren<PageScreen>()->IsLoading(); });
+  heard();
+
+  EXPECT_THAT(log, IsSupersetOf({
+                       "The photo from a link " + server.Address("/cut.jpg") + " cannot be read, and is not placed",
+                       fmt::format("The world's picture {} cannot be read, and its cell shows none", LogName(picture)),
+                       std::string("The album's cut.jpg cannot be read, and shows as a torn photo"),
+                       "A page's picture " + server.Address("/cut.jpg") + " cannot be read, and is left out",
+                   }));
+}
 
 TEST_F(OutsidePictures, TheAlbumsCardsHoldUpNoFrameHoweverLargeOrHostileItsPhotos) {
   OpenEmptyStage();
