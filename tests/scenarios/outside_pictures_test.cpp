@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/pictures/picture_work.h"
 #include "engine/scene/scenes.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
@@ -124,6 +125,20 @@ TEST_F(OutsidePictures, TheAlbumsCardsHoldUpNoFrameHoweverLargeOrHostileItsPhoto
     Do("key escape; frames 2");
   }
   EXPECT_THAT(State().log, testing::ElementsAre("The album's boast.jpg cannot be read, and shows as a torn photo"));
+}
+
+// What a photo's reader says beside the game, a parent finds in the log as the game goes on.
+TEST_F(OutsidePictures, WhatIsLoggedBesideTheGameIsInTheLogOfTheNextFrame) {
+  OpenEmptyStage();
+  PictureWork::Job<int> reading = PictureWork::Start([] {
+    Log::Warning("Unsupported salt version");
+    Log::Warning("and the next");
+    return 0;
+  });
+  PictureWork::WaitUntilIdle();
+  EXPECT_THAT(State().log, IsEmpty());
+  Do("frames 1");
+  EXPECT_THAT(State().log, testing::ElementsAre("Unsupported salt version", "and the next"));
 }
 
 TEST_F(OutsidePictures, AWorldsPictureHoldsUpNoFrameAtTheStartAndOneThatCannotBeShownIsNamed) {
