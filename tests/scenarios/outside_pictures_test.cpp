@@ -12,6 +12,7 @@
 #include "platform/desktop/album.h"
 #include "platform/desktop/page_screen.h"
 #include "sharing/camera_roll/native_image_picker.h"
+#include "support/game_process.h"
 #include "support/main_thread_time.h"
 #include "support/odd_pictures.h"
 #include "support/play.h"
@@ -116,6 +117,8 @@ TEST_F(OutsidePictures, TheAlbumsCardsHoldUpNoFrameHoweverLargeOrHostileItsPhoto
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(ReplaceFile(album / fmt::format("large {}.jpg", i), LargePhoto()));
   ASSERT_TRUE(ReplaceFile(album / "inflating.png", InflatingPng()));
   ASSERT_TRUE(ReplaceFile(album / "boast.jpg", OddPictures::JpegClaiming(8000, 6000, true)));
+  // Every photo that can be placed has its card.
+  ASSERT_TRUE(ReplaceFile(album / "edited.jpg", EditedPhoto()));
   State();
 
   for (int opening = 0; opening < 2; ++opening) {
@@ -139,6 +142,26 @@ TEST_F(OutsidePictures, WhatIsLoggedBesideTheGameIsInTheLogOfTheNextFrame) {
   EXPECT_THAT(State().log, IsEmpty());
   Do("frames 1");
   EXPECT_THAT(State().log, testing::ElementsAre("Unsupported salt version", "and the next"));
+}
+
+// The photo's code is read beside the game with codecs that live as long as the program: the game may end at any
+// moment of the reading and leaves as cleanly as ever.
+TEST(OutsidePicturesToTheEnd, TheGameEndsCleanlyWhileAPhotosCodeIsRead) {
+  using namespace std::chrono_literals;
+  for (int frames = 0; frames <= 5; ++frames) {
+    SCOPED_TRACE(fmt::format("{} frames in", frames));
+    const TemporaryFolder data;
+    const Bytes photo = Assets::Read("photos/tutorial.png");
+    ASSERT_TRUE(ReplaceFile(Folders::Under(data.Path()).album / "photo.png", photo));
+    GameProcess game(data.Path(), 1);
+    game.Begin("until Game");
+    ASSERT_TRUE(game.Answer(90s).value_or("").starts_with(R"({"ok":true)"));
+    for (const std::string_view command :
+         {"wait 1", "tap @PhotoButton", "wait 1.5", "tap @AlbumButton", "frames 5", "tap @PickerPhoto"})
+      game.Do(command);
+    if (frames > 0) game.Do(fmt::format("frames {}", frames));
+    EXPECT_TRUE(game.Close(90s));
+  }
 }
 
 TEST_F(OutsidePictures, AWorldsPictureHoldsUpNoFrameAtTheStartAndOneThatCannotBeShownIsNamed) {

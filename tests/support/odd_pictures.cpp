@@ -125,6 +125,7 @@ Bytes PhotoOfSize(int width, int height, const JpegOptions& options) {
       width, height, 3, JCS_RGB,
       [&](jpeg_compress_struct& jpeg) {
         jpeg_set_quality(&jpeg, options.quality, TRUE);
+        if (options.everyColour) jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
         if (options.progressive) jpeg_simple_progression(&jpeg);
       },
       [&](int y, uint8_t* row) {

@@ -18,6 +18,9 @@ struct JpegOptions {
   int lumaAcross = 1;  // Brightness samples to each colour sample, across and down.
   int lumaDown = 1;
   std::vector<Bytes> app1;  // Each written as an APP1 marker, in order.
+  // Of a photo of a size: a colour sample for every pixel, as editors save at high quality, and not a phone's one
+  // for every four.
+  bool everyColour = false;
 };
 
 // A photo of that size in soft bands of colour, written a row at a time, so that making even a very large one holds

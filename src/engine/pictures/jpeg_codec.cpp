@@ -86,6 +86,16 @@ int OrientationIn(jpeg_saved_marker_ptr marker) {
   return 1;
 }
 
+// Every block of every channel takes at least a bit of a file coded as nearly all are, so that a small file claiming a
+// large picture is refused before its work is set up: a progressive one would hold the coefficients of all of it.
+bool CanHoldItsBlocks(const jpeg_decompress_struct& jpeg, size_t fileBytes) {
+  if (jpeg.arith_code) return true;
+  int64_t blocks = 0;
+  for (const jpeg_component_info& channel : std::span(jpeg.comp_info, static_cast<size_t>(jpeg.num_components)))
+    blocks += int64_t{channel.width_in_blocks} * channel.height_in_blocks;
+  return blocks <= static_cast<int64_t>(fileBytes) * 8;
+}
+
 // Whether every coefficient of a progressive picture came to its last bit, as only its last scans bring them.
 bool EveryScanCame(const jpeg_decompress_struct& jpeg) {
   const std::span coefficients(jpeg.coef_bits, static_cast<size_t>(jpeg.num_components));
@@ -115,6 +125,7 @@ bool ReadJpeg(Jpeg<jpeg_decompress_struct>& reading, std::span<const uint8_t> fi
   jpeg_save_markers(&jpeg, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&jpeg, TRUE);
   if (jpeg.image_width != header.width || jpeg.image_height != header.height) return false;
+  if (!CanHoldItsBlocks(jpeg, file.size())) return false;
   decoded.orientation = OrientationIn(jpeg.marker_list);
 
   const bool inked = jpeg.num_components == 4;

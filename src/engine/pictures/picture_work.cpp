@@ -18,32 +18,42 @@ constexpr int kLeastTextureSide = 2048;
 std::atomic<int> largestTextureSide = kLeastTextureSide;
 
 // One thread for every road, so that pictures never crowd out the game's own threads, and the jobs in the order they
-// were handed over. It ends with the program; a job that is still waiting then is dropped.
+// were handed over. It ends before the program does; a job that is still waiting then is dropped.
 class Worker {
  public:
   Worker() : thread_([this] { Serve(); }) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
-  ~Worker() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    woken_.notify_all();
-    thread_.join();
-  }
+  ~Worker() { Stop(); }
 
   void Hand(std::shared_ptr<Detail::Job> job) {
     {
       const std::scoped_lock lock(mutex_);
-      waiting_.push_back(std::move(job));
+      if (!stopping_) {
+        waiting_.push_back(std::move(job));
+        woken_.notify_all();
+        return;
+      }
+    }
+    // Nothing runs once the worker has stopped, and nobody waits for it.
+    job->done.store(true, std::memory_order_release);
+  }
+
+  // The job that runs is finished, for it may hold what it cannot leave half done.
+  void Stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+      waiting_.clear();
     }
     woken_.notify_all();
+    idle_.notify_all();
+    if (thread_.joinable()) thread_.join();
   }
 
   void WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return stopping_ || (waiting_.empty() && !busy_); });
   }
 
  private:
@@ -102,6 +112,8 @@ Job<std::optional<Image>> Decode(Bytes file, PictureLimit limit, int shownSide) 
 }
 
 void WaitUntilIdle() { TheWorker().WaitUntilIdle(); }
+
+void Stop() { TheWorker().Stop(); }
 
 void SetLargestTextureSide(int side) { largestTextureSide = std::max(side, kLeastTextureSide); }
 

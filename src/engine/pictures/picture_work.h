@@ -109,6 +109,10 @@ PictureLimit ForTexture(PictureLimit limit);
 // The game itself never waits.
 void WaitUntilIdle();
 
+// Ends the worker once the job that it runs is done, and drops those that wait: before the program's statics are
+// destroyed, which its jobs may use, such as those of the photo code. What is handed over afterwards is never run.
+void Stop();
+
 // Told once where GL is set up, and only read from then on.
 void SetLargestTextureSide(int side);
 int LargestTextureSide();

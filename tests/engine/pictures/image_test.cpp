@@ -73,6 +73,8 @@ TEST(Image, APictureShownSmallCostsOnlyWhatItShows) {
   ASSERT_TRUE(card);
   EXPECT_EQ(std::pair(card->Width(), card->Height()), std::pair(640, 480));
   EXPECT_FALSE(Image::Decode(JpegClaiming(8000, 6000, true), kCard, 640));
+  // Whatever the limit, a file too small to hold the picture that it claims costs nothing.
+  EXPECT_FALSE(Image::Decode(JpegClaiming(8000, 6000, true), {}, 640));
   EXPECT_LT(PeakMegabytes() - before, 50);
 
   const Image photo = Gradient(240, 250);
