@@ -20,16 +20,13 @@ struct Picker final : NativeImagePicker::ImagePickingHandler {
   Bytes buffer;
 };
 
-// The album picker opened on six photos of 48 megapixels until all their cards are shown: the most memory that the
-// process holds, and the main thread's longest frame. Run it alone for the true peak.
-void PickerOfSixLargePhotos(benchmark::State& state) {
+// The album picker opened on these photos until all their cards are shown: the most memory that the process holds,
+// and the main thread's longest frame. Run it alone for the true peak.
+void PeakOfThePicker(benchmark::State& state, const Bytes& photo, int count, double goalMebibytes) {
   BenchGame game({.scene = "", .skipPixels = true});
-  {
-    const Bytes photo = OddPictures::PhotoOfSize(8000, 6000, {.quality = 90});
-    for (int i = 0; i < kLargePhotos; ++i) {
-      if (!ReplaceFile(Folders::Current().album / fmt::format("large {}.jpg", i), photo))
-        state.SkipWithError("The album cannot be written.");
-    }
+  for (int i = 0; i < count; ++i) {
+    if (!ReplaceFile(Folders::Current().album / fmt::format("photo {}.jpg", i), photo))
+      state.SkipWithError("The album cannot be written.");
   }
   StartPeakAfresh();
 
@@ -45,9 +42,13 @@ void PickerOfSixLargePhotos(benchmark::State& state) {
     game.Execute("key escape");
     game.Frames(2);
   }
-  Goal(state, 180);
+  Goal(state, goalMebibytes);
   state.counters["peak MiB"] = PeakMebibytes();
   state.counters["longest frame ms"] = longest;
+}
+
+void PickerOfSixLargePhotos(benchmark::State& state) {
+  PeakOfThePicker(state, OddPictures::PhotoOfSize(8000, 6000, {.quality = 90}), kLargePhotos, 180);
 }
 BENCHMARK(PickerOfSixLargePhotos)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -93,6 +94,14 @@ void PickAPhoto(benchmark::State& state) {
   state.counters["longest frame ms"] = longest;
 }
 BENCHMARK(PickAPhoto)->ArgName("width")->Arg(640)->Arg(4000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One progressive photo of 12 megapixels with a colour sample for every pixel, as editors save at high quality: its
+// card holds all its coefficients while it is decoded.
+void PickerOfAnEditedPhoto(benchmark::State& state) {
+  PeakOfThePicker(
+      state, OddPictures::PhotoOfSize(4000, 3000, {.quality = 95, .progressive = true, .everyColour = true}), 1, 250);
+}
+BENCHMARK(PickerOfAnEditedPhoto)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo

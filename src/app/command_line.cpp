@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "engine/pictures/picture_work.h"
 
 namespace kelmo {
 namespace {
@@ -35,6 +36,13 @@ int RunProgram(CLI::App& parser, int argc, char** argv, const std::function<int(
   parser.add_option("--scene", options.scene, "Start in this scene, for testing")->option_text("NAME");
   parser.set_version_flag("--version", parser.get_name() + " " KELMO_VERSION);
 
+  // The program's statics are destroyed once it returns, and a picture's job may still use them.
+  const struct PicturesStopped {
+    PicturesStopped() = default;
+    PicturesStopped(const PicturesStopped&) = delete;
+    PicturesStopped& operator=(const PicturesStopped&) = delete;
+    ~PicturesStopped() { PictureWork::Stop(); }
+  } picturesStopped;
   try {
     parser.parse(argc, argv);
     options.size = ParseSize(size);

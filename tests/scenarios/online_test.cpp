@@ -49,16 +49,6 @@ const std::vector<Answer> kBadAnswers{{.status = 500},
                                       {.manner = Never},
                                       {.redirect = "file:///etc/passwd"}};
 
-std::string Base64(std::string_view text) {
-  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string digits;
-  for (size_t bit = 0; bit < text.size() * 8; bit += 6) {
-    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<uint8_t>(text[at]) : 0; };
-    digits += kDigits[(byte(bit / 8) << 8 | byte(bit / 8 + 1)) >> (10 - bit % 8) & 63];
-  }
-  return digits.append((4 - digits.size() % 4) % 4, '=');
-}
-
 std::string Repeated(std::string_view text, int times) {
   return fmt::to_string(fmt::join(std::vector(times, text), ""));
 }

@@ -240,7 +240,7 @@ TEST_F(Photos, APhotoKeptOnItsSideIsReadAsItsCameraNoted) {
   for (int y = 0; y < kept.Height(); ++y) {
     for (int x = 0; x < kept.Width(); ++x) kept.At(x, y) = upright.At(y, upright.Height() - 1 - x);
   }
-  AddToAlbum(OddPictures::Jpeg(kept, {.quality = 95, .app1 = OddPictures::ExifTurn(6)}));
+  AddToAlbum(OddPictures::Jpeg(kept, {.quality = 95, .app1 = {OddPictures::ExifTurn(6)}}));
   Pick();
   Do("wait 6");
   EXPECT_THAT(State().sounds, testing::Not(Contains("PhotoSearchFailed")));

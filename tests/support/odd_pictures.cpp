@@ -116,8 +116,8 @@ Bytes Jpeg(const Image& picture, const JpegOptions& options) {
         out[2] = light.b;
       },
       [&](jpeg_compress_struct& jpeg) {
-        if (!options.app1.empty())
-          jpeg_write_marker(&jpeg, JPEG_APP0 + 1, options.app1.data(), static_cast<unsigned>(options.app1.size()));
+        for (const Bytes& block : options.app1)
+          jpeg_write_marker(&jpeg, JPEG_APP0 + 1, block.data(), static_cast<unsigned>(block.size()));
       });
 }
 
@@ -126,6 +126,7 @@ Bytes PhotoOfSize(int width, int height, const JpegOptions& options) {
       width, height, 3, JCS_RGB,
       [&](jpeg_compress_struct& jpeg) {
         jpeg_set_quality(&jpeg, options.quality, TRUE);
+        if (options.everyColour) jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
         if (options.progressive) jpeg_simple_progression(&jpeg);
       },
       [&](int y, uint8_t* row) {
@@ -139,7 +140,7 @@ Bytes PhotoOfSize(int width, int height, const JpegOptions& options) {
       [](jpeg_compress_struct& /*jpeg*/) {});
 }
 
-Bytes ExifTurn(int orientation, bool bigEndian) {
+Bytes ExifTurn(int orientation, bool bigEndian, bool asLong) {
   const auto number = [&](Bytes& to, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) to.push_back(static_cast<uint8_t>(value >> 8 * (bigEndian ? bytes - 1 - i : i)));
   };
@@ -150,12 +151,14 @@ Bytes ExifTurn(int orientation, bool bigEndian) {
   number(block, 8, 4);  // The list of tags right after the header.
   number(block, 2, 2);
   // A tag before it, the picture's width.
-  for (const auto [tag, type, count, value] : {std::array<uint32_t, 4>{0x0100, 4, 1, 640}, {0x0112, 3, 1, 0}}) {
+  const auto turn = static_cast<uint32_t>(orientation);
+  for (const auto [tag, type, count, value] :
+       {std::array<uint32_t, 4>{0x0100, 4, 1, 640}, {0x0112, asLong ? 4U : 3U, 1, turn}}) {
     number(block, tag, 2);
     number(block, type, 2);
     number(block, count, 4);
     if (type == 3) {
-      number(block, static_cast<uint32_t>(orientation), 2);
+      number(block, value, 2);
       number(block, 0, 2);
     } else {
       number(block, value, 4);
@@ -237,6 +240,15 @@ Bytes Png(const Image& picture, const PngRows& rows) {
     Chunk(file, "IDAT", data);
   }
   Chunk(file, "IEND", {});
+  return file;
+}
+
+Bytes PngWithExif(const Image& picture, const Bytes& exif) {
+  constexpr size_t kBeforeData = 8 + 25;  // The signature and the header's chunk.
+  const Bytes plain = picture.EncodePng(Image::Channels::Rgba);
+  Bytes file(plain.begin(), plain.begin() + kBeforeData);
+  Chunk(file, "eXIf", std::span(exif).subspan(6));
+  file.insert(file.end(), plain.begin() + kBeforeData, plain.end());
   return file;
 }
 

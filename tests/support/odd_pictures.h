@@ -17,15 +17,21 @@ struct JpegOptions {
   bool progressive = false;
   int lumaAcross = 1;  // Brightness samples to each colour sample, across and down.
   int lumaDown = 1;
-  Bytes app1;  // Written as an APP1 marker when given.
+  std::vector<Bytes> app1;  // Each written as an APP1 marker, in order.
+  // Of a photo of a size: a colour sample for every pixel, as editors save at high quality, and not a phone's one
+  // for every four.
+  bool everyColour = false;
 };
 
 // A photo of that size in soft bands of colour, written a row at a time, so that making even a very large one holds
 // no more than a row.
 Bytes PhotoOfSize(int width, int height, const JpegOptions& options = {});
 
-// The EXIF block that a camera writes to say how its picture is to be turned, in either byte order.
-Bytes ExifTurn(int orientation, bool bigEndian = false);
+// The EXIF block that a camera writes to say how its picture is to be turned, in either byte order, with the turn
+// as a short, as cameras write it, or as a long.
+Bytes ExifTurn(int orientation, bool bigEndian = false, bool asLong = false);
+// A PNG that keeps that block, less its name, in its eXIf chunk.
+Bytes PngWithExif(const Image& picture, const Bytes& exif);
 
 // As print tools write them: the colours as inks, kept in one of three ways.
 Bytes InkedJpeg(const Image& picture, Inks inks, bool progressive = false);

@@ -14,6 +14,12 @@ const Bytes& LargePhoto() {
   return file;
 }
 
+const Bytes& EditedPhoto() {
+  static const Bytes file =
+      OddPictures::PhotoOfSize(4000, 3000, {.quality = 95, .progressive = true, .everyColour = true});
+  return file;
+}
+
 const Bytes& PhotoFromALink() {
   static const Bytes file = OddPictures::PhotoOfSize(4096, 4096, {.quality = 90});
   return file;

@@ -9,6 +9,8 @@ namespace kelmo {
 const Bytes& InflatingPng();
 // A 48-megapixel photo, as a phone's camera takes it.
 const Bytes& LargePhoto();
+// A 4000 x 3000 progressive photo with a colour sample for every pixel, as editors save at high quality.
+const Bytes& EditedPhoto();
 // A 4096 x 4096 photo, the largest that a link may bring.
 const Bytes& PhotoFromALink();
 // A progressive JPEG of 2048 x 2048 in print inks.

@@ -74,4 +74,14 @@ std::vector<WebServer::Request> WebServer::Requests() {
   return std::exchange(running_->requests, {});
 }
 
+std::string Base64(std::string_view text) {
+  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string digits;
+  for (size_t bit = 0; bit < text.size() * 8; bit += 6) {
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<uint8_t>(text[at]) : 0; };
+    digits += kDigits[(byte(bit / 8) << 8 | byte(bit / 8 + 1)) >> (10 - bit % 8) & 63];
+  }
+  return digits.append((4 - digits.size() % 4) % 4, '=');
+}
+
 }  // namespace kelmo

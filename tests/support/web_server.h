@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmo {
@@ -39,5 +40,8 @@ class WebServer {
 
   std::unique_ptr<Running> running_;
 };
+
+// Standard, padded, as a game link carries its address.
+std::string Base64(std::string_view text);
 
 }  // namespace kelmo

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/io/log.h"
 #include "engine/io/preferences.h"
 #include "engine/math/random.h"
 
@@ -48,6 +49,7 @@ void Engine::RunFrame(const Time::Reading& reading, Drawing drawing) {
   if (stage_.activeScene.empty()) stage_.LoadRequestedScene();
 
   Time::BeginFrame(reading);
+  Log::PassOnToMainThread();
   input_.BeginFrame();
   stage_.DeliverMessages();
   stage_.StartNewComponents();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -11,11 +12,15 @@
 namespace kelmo::Log {
 namespace {
 
+// However long the main thread takes to come by, the lines of other threads that wait for it stay few.
+constexpr size_t kMostWaitingLines = 1000;
+
 struct State {
   std::recursive_mutex mutex;
   std::vector<const Listener*> listeners;
   Level printedLevel = Level::Warning;
   bool telling = false;
+  std::deque<Line> forMainThread;  // Written on other threads; the listeners of the main thread have yet to hear them.
 };
 
 // Never destroyed: static listeners and late threads may outlive any other static.
@@ -45,6 +50,27 @@ std::string Escaped(std::string message) {
 
 }  // namespace
 
+// Who hears a line: on the main thread every listener, elsewhere those of any thread, and the others later.
+struct Telling {
+  // By index: a listener may start another.
+  static void Tell(const State& state, const Line& line, bool onMainThread, bool heardElsewhere) {
+    for (size_t i = 0; i < state.listeners.size(); ++i) {
+      const Listener& listener = *state.listeners[i];
+      const bool anyThread = listener.threads_ == Listener::Threads::Any;
+      if (anyThread ? !heardElsewhere : onMainThread) Guarded([&] { listener.hear_(line); });
+    }
+  }
+
+  // The lines of other threads, which those listening on any thread heard as they were written.
+  static void TellWaiting(State& state) {
+    while (!state.forMainThread.empty()) {
+      const Line line = std::move(state.forMainThread.front());
+      state.forMainThread.pop_front();
+      Tell(state, line, true, true);
+    }
+  }
+};
+
 void Write(Level level, std::string message, std::source_location where) {
   const std::string file = std::filesystem::path(where.file_name()).filename();
   const Line line{level, std::move(message), fmt::format("{} ({}:{})", where.function_name(), file, where.line())};
@@ -57,11 +83,21 @@ void Write(Level level, std::string message, std::source_location where) {
   }
   if (std::exchange(state.telling, true)) return;
   const bool onMainThread = std::this_thread::get_id() == kMainThread;
-  // By index: a listener may start another.
-  for (size_t i = 0; i < state.listeners.size(); ++i) {
-    const Listener& listener = *state.listeners[i];
-    if (onMainThread || listener.threads_ == Listener::Threads::Any) Guarded([&] { listener.hear_(line); });
+  if (onMainThread) Telling::TellWaiting(state);
+  Telling::Tell(state, line, onMainThread, false);
+  if (!onMainThread) {
+    if (state.forMainThread.size() == kMostWaitingLines) state.forMainThread.pop_front();
+    state.forMainThread.push_back(line);
   }
+  state.telling = false;
+}
+
+void PassOnToMainThread() {
+  if (std::this_thread::get_id() != kMainThread) return;
+  State& state = TheState();
+  const std::scoped_lock lock(state.mutex);
+  if (std::exchange(state.telling, true)) return;
+  Telling::TellWaiting(state);
   state.telling = false;
 }
 

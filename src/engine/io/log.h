@@ -54,7 +54,9 @@ void Guarded(auto&& callback, std::source_location where = std::source_location:
   }
 }
 
-// Hears the log for as long as it lives. What a listener writes itself is printed but heard by nobody.
+// Hears the log for as long as it lives. What a listener writes itself is printed but heard by nobody. A listener of
+// the main thread hears the lines of other threads there, in the order they were written, when the main thread next
+// writes a line or passes them on.
 class Listener {
  public:
   enum class Threads { Main, Any };
@@ -65,11 +67,15 @@ class Listener {
   ~Listener();
 
  private:
-  friend void Write(Level, std::string, std::source_location);
+  friend struct Telling;
 
   std::function<void(const Line&)> hear_;
   Threads threads_;
 };
+
+// The lines that other threads wrote since, to the listeners of the main thread: the engine does it as every frame
+// begins. Only on the main thread.
+void PassOnToMainThread();
 
 // Lines below this level are not printed; listeners still hear them. Warning at first.
 void SetPrintedLevel(Level level);

@@ -3,8 +3,12 @@
 #include <csetjmp>
 #include <cstdio>
 
-// It needs <cstdio> before it.
+#include "engine/pictures/orientation.h"
+
+// They need <cstdio> before them.
 #include <jpeglib.h>
+// After it.
+#include <jerror.h>
 
 namespace kelmo {
 namespace {
@@ -26,16 +30,31 @@ template <class Work>
 struct Jpeg {
   Jpeg() {
     work.err = jpeg_std_error(&errors);
-    work.client_data = &escape;
-    errors.error_exit = [](j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); };
+    work.client_data = this;
+    errors.error_exit = [](j_common_ptr jpeg) { std::longjmp(Of(jpeg).escape, 1); };
     // Damage is mended as the library goes, as it has been for every picture the game has shown: with nobody to tell.
-    errors.emit_message = [](j_common_ptr /*jpeg*/, int /*level*/) {};
+    // But a file that ends before its last row would be mended into grey, and is noted to be refused.
+    errors.emit_message = [](j_common_ptr jpeg, int level) {
+      constexpr int kWarning = -1;
+      if (level != kWarning || !jpeg->is_decompressor) return;
+      const int code = jpeg->err->msg_code;
+      Of(jpeg).endedEarly |= code == JWRN_JPEG_EOF;
+      // The library tells of the end of the data that it stopped at, and reads on in zeros.
+      Of(jpeg).shortOfRows |=
+          code == JWRN_HIT_MARKER && reinterpret_cast<j_decompress_ptr>(jpeg)->unread_marker == JPEG_EOI;
+    };
   }
+  Jpeg(const Jpeg&) = delete;
+  Jpeg& operator=(const Jpeg&) = delete;
+
+  static Jpeg& Of(j_common_ptr jpeg) { return *static_cast<Jpeg*>(jpeg->client_data); }
 
   Work work{};
   jpeg_error_mgr errors{};
   jpeg_progress_mgr progress{};
   std::jmp_buf escape{};
+  bool endedEarly = false;   // The file ended before its end was marked.
+  bool shortOfRows = false;  // Its data ended while rows still needed it.
 };
 
 // Print and web tools keep CMYK as it was inked. With the mark that their main editor leaves, the values are kept
@@ -59,12 +78,29 @@ unsigned EighthsFor(PictureSize full, int shownSide) {
   return kEighths;
 }
 
+// The first note holds: a later block may be what an editor left behind of the picture before it was turned.
 int OrientationIn(jpeg_saved_marker_ptr marker) {
   for (; marker; marker = marker->next) {
-    const int orientation = OrientationOf({marker->data, marker->data_length});
-    if (orientation != 1) return orientation;
+    if (const std::optional<int> orientation = OrientationOf({marker->data, marker->data_length})) return *orientation;
   }
   return 1;
+}
+
+// Every block of every channel takes at least a bit of a file coded as nearly all are, so that a small file claiming a
+// large picture is refused before its work is set up: a progressive one would hold the coefficients of all of it.
+bool CanHoldItsBlocks(const jpeg_decompress_struct& jpeg, size_t fileBytes) {
+  if (jpeg.arith_code) return true;
+  int64_t blocks = 0;
+  for (const jpeg_component_info& channel : std::span(jpeg.comp_info, static_cast<size_t>(jpeg.num_components)))
+    blocks += int64_t{channel.width_in_blocks} * channel.height_in_blocks;
+  return blocks <= static_cast<int64_t>(fileBytes) * 8;
+}
+
+// Whether every coefficient of a progressive picture came to its last bit, as only its last scans bring them.
+bool EveryScanCame(const jpeg_decompress_struct& jpeg) {
+  const std::span coefficients(jpeg.coef_bits, static_cast<size_t>(jpeg.num_components));
+  return std::ranges::all_of(
+      coefficients, [](const auto& bits) { return std::ranges::all_of(bits, [](int bit) { return bit == 0; }); });
 }
 
 struct Decoded {
@@ -89,6 +125,7 @@ bool ReadJpeg(Jpeg<jpeg_decompress_struct>& reading, std::span<const uint8_t> fi
   jpeg_save_markers(&jpeg, JPEG_APP0 + 1, 0xFFFF);
   jpeg_read_header(&jpeg, TRUE);
   if (jpeg.image_width != header.width || jpeg.image_height != header.height) return false;
+  if (!CanHoldItsBlocks(jpeg, file.size())) return false;
   decoded.orientation = OrientationIn(jpeg.marker_list);
 
   const bool inked = jpeg.num_components == 4;
@@ -98,7 +135,9 @@ bool ReadJpeg(Jpeg<jpeg_decompress_struct>& reading, std::span<const uint8_t> fi
   jpeg.scale_denom = kEighths;
   jpeg_calc_output_dimensions(&jpeg);
   const PictureSize decodedSize{jpeg.output_width, jpeg.output_height};
+  // A picture of many scans is all read here: one that ended before its last scans came is missing their detail.
   jpeg_start_decompress(&jpeg);
+  if (reading.shortOfRows || (jpeg.progressive_mode && reading.endedEarly && !EveryScanCame(jpeg))) return false;
   if (jpeg.output_width != decodedSize.width || jpeg.output_height != decodedSize.height || jpeg.output_components != 4)
     return false;
 
@@ -106,7 +145,7 @@ bool ReadJpeg(Jpeg<jpeg_decompress_struct>& reading, std::span<const uint8_t> fi
   while (jpeg.output_scanline < jpeg.output_height) {
     const std::span<Color32> row = rows.Row();
     auto* samples = reinterpret_cast<JSAMPROW>(row.data());
-    if (jpeg_read_scanlines(&jpeg, &samples, 1) != 1) return false;
+    if (jpeg_read_scanlines(&jpeg, &samples, 1) != 1 || reading.shortOfRows) return false;
     if (inked) InksToLight(row, jpeg.saw_Adobe_marker);
     rows.Take();
   }
@@ -134,24 +173,6 @@ bool WriteJpeg(Jpeg<jpeg_compress_struct>& writing, const Image& image, int qual
   jpeg_finish_compress(&jpeg);
   return true;
 }
-
-// How the kept picture is read to give the upright one: across its columns first, and from which ends.
-struct Turn {
-  bool transposed;
-  bool mirroredAcross;
-  bool mirroredDown;
-};
-constexpr std::array<Turn, 9> kTurns{{
-    {},
-    {false, false, false},
-    {false, true, false},
-    {false, true, true},
-    {false, false, true},
-    {true, false, false},
-    {true, true, false},
-    {true, true, true},
-    {true, false, true},
-}};
 
 }  // namespace
 
@@ -187,55 +208,6 @@ Bytes EncodeJpeg(const Image& image, int quality) {
   const bool whole = WriteJpeg(writing, image, quality, &written, &size);
   const std::unique_ptr<uint8_t, decltype(&std::free)> release(written, &std::free);
   return whole ? Bytes(written, written + size) : Bytes();
-}
-
-// The block begins with its name, then a TIFF header in either byte order that leads to the first list of tags.
-int OrientationOf(std::span<const uint8_t> app1) {
-  constexpr std::string_view kExif{"Exif\0\0", 6};
-  constexpr uint16_t kOrientationTag = 0x0112;
-  constexpr uint16_t kShortType = 3;
-  constexpr size_t kTagBytes = 12;
-  if (!AsText(app1).starts_with(kExif)) return 1;
-  const std::span<const uint8_t> tiff = app1.subspan(kExif.size());
-  const std::string_view order = AsText(tiff.first(std::min<size_t>(tiff.size(), 2)));
-  if (order != "II" && order != "MM") return 1;
-  // Less than zero for what lies beyond the block, where no list of tags can be.
-  const auto number = [&](size_t at, size_t bytes) {
-    if (at > tiff.size() || bytes > tiff.size() - at) return int64_t{-1};
-    int64_t value = 0;
-    for (size_t i = 0; i < bytes; ++i) value |= int64_t{tiff[at + i]} << 8 * (order == "II" ? i : bytes - 1 - i);
-    return value;
-  };
-  if (number(2, 2) != 42) return 1;
-  const int64_t list = number(4, 4);
-  const int64_t tags = list < 0 ? -1 : number(static_cast<size_t>(list), 2);
-  for (int64_t tag = 0; tag < tags; ++tag) {
-    const size_t at = static_cast<size_t>(list) + 2 + kTagBytes * static_cast<size_t>(tag);
-    const int64_t name = number(at, 2);
-    if (name < 0) return 1;
-    if (name != kOrientationTag) continue;
-    const int64_t orientation = number(at + 2, 2) == kShortType ? number(at + 8, 2) : 1;
-    return orientation >= 1 && orientation <= 8 ? static_cast<int>(orientation) : 1;
-  }
-  return 1;
-}
-
-Image Upright(Image stored, int orientation) {
-  if (orientation <= 1 || orientation >= static_cast<int>(kTurns.size())) return stored;
-  const Turn turn = kTurns[orientation];
-  const int width = turn.transposed ? stored.Height() : stored.Width();
-  const int height = turn.transposed ? stored.Width() : stored.Height();
-  Image upright(width, height);
-  // From the top, as the camera's note counts.
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      int across = turn.mirroredAcross ? width - 1 - x : x;
-      int down = turn.mirroredDown ? height - 1 - y : y;
-      if (turn.transposed) std::swap(across, down);
-      upright.At(x, height - 1 - y) = stored.At(across, stored.Height() - 1 - down);
-    }
-  }
-  return upright;
 }
 
 }  // namespace kelmo

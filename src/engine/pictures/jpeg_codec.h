@@ -10,9 +10,4 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> file, PictureSize heade
                                 int shownSide);
 Bytes EncodeJpeg(const Image& image, int quality);
 
-// How a camera noted that its picture is to be turned, from the EXIF block of an APP1 marker: 1 is upright as kept.
-int OrientationOf(std::span<const uint8_t> app1);
-// The eight ways of turning and mirroring a picture that a camera can note.
-Image Upright(Image stored, int orientation);
-
 }  // namespace kelmo

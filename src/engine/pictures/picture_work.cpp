@@ -18,32 +18,44 @@ constexpr int kLeastTextureSide = 2048;
 std::atomic<int> largestTextureSide = kLeastTextureSide;
 
 // One thread for every road, so that pictures never crowd out the game's own threads, and the jobs in the order they
-// were handed over. It ends with the program; a job that is still waiting then is dropped.
+// were handed over. It ends before the program does: a job that is still waiting then is dropped, unless it is one
+// that is finished at the end.
 class Worker {
  public:
   Worker() : thread_([this] { Serve(); }) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
-  ~Worker() {
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    woken_.notify_all();
-    thread_.join();
-  }
+  ~Worker() { Stop(); }
 
   void Hand(std::shared_ptr<Detail::Job> job) {
     {
       const std::scoped_lock lock(mutex_);
-      waiting_.push_back(std::move(job));
+      if (!stopping_) {
+        waiting_.push_back(std::move(job));
+        woken_.notify_all();
+        return;
+      }
+    }
+    // Nothing runs once the worker has stopped, and nobody waits for it.
+    job->done.store(true, std::memory_order_release);
+  }
+
+  // The job that runs is finished, for it may hold what it cannot leave half done, and so are the waiting ones that
+  // would otherwise lose the player's work.
+  void Stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+      std::erase_if(waiting_, [](const std::shared_ptr<Detail::Job>& job) { return !job->finishedAtTheEnd; });
     }
     woken_.notify_all();
+    idle_.notify_all();
+    if (thread_.joinable()) thread_.join();
   }
 
   void WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return stopping_ || (waiting_.empty() && !busy_); });
   }
 
  private:
@@ -51,7 +63,7 @@ class Worker {
     std::unique_lock lock(mutex_);
     while (true) {
       woken_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-      if (stopping_) return;
+      if (waiting_.empty()) return;
       std::shared_ptr<Detail::Job> job = std::move(waiting_.front());
       waiting_.pop_front();
       busy_ = true;
@@ -65,7 +77,7 @@ class Worker {
   }
 
   static void Run(Detail::Job& job) {
-    if (!job.abandoned.load(std::memory_order_relaxed)) Log::Guarded([&] { job.Run(); });
+    if (job.finishedAtTheEnd || !job.abandoned.load(std::memory_order_relaxed)) Log::Guarded([&] { job.Run(); });
     job.done.store(true, std::memory_order_release);
   }
 
@@ -102,6 +114,8 @@ Job<std::optional<Image>> Decode(Bytes file, PictureLimit limit, int shownSide) 
 }
 
 void WaitUntilIdle() { TheWorker().WaitUntilIdle(); }
+
+void Stop() { TheWorker().Stop(); }
 
 void SetLargestTextureSide(int side) { largestTextureSide = std::max(side, kLeastTextureSide); }
 

@@ -21,6 +21,7 @@ struct Job {
   virtual void Run() = 0;
 
   int handedFrame = 0;
+  bool finishedAtTheEnd = false;
   std::atomic<bool> done = false;
   std::atomic<bool> abandoned = false;
 };
@@ -28,6 +29,8 @@ struct Job {
 void Hand(std::shared_ptr<Job> job);
 
 }  // namespace Detail
+
+enum class AtTheEnd { Dropped, Finished };
 
 // One piece of work, which owns what it was given and what it gives. Dropping it abandons it: the worker skips it if
 // it has not begun, and throws away what it makes if it has.
@@ -68,7 +71,7 @@ class Job {
 
  private:
   template <class Work>
-  friend auto Start(Work work) -> Job<std::invoke_result_t<Work&>>;
+  friend auto Start(Work work, AtTheEnd atTheEnd) -> Job<std::invoke_result_t<Work&>>;
 
   struct State final : Detail::Job {
     explicit State(std::function<Result()> work) : work(std::move(work)) {}
@@ -89,12 +92,14 @@ bool Job<Result>::IsDone() const {
 }
 
 // Hands `work` to the worker. It must own all that it reads, as by moving its bytes into the lambda's captures, and
-// touch nothing of the game's.
+// touch nothing of the game's. A work that keeps what the player made, such as writing her photo, is finished even
+// when the game ends, or its job is dropped, before its turn.
 template <class Work>
-auto Start(Work work) -> Job<std::invoke_result_t<Work&>> {
+auto Start(Work work, AtTheEnd atTheEnd = AtTheEnd::Dropped) -> Job<std::invoke_result_t<Work&>> {
   using Result = std::invoke_result_t<Work&>;
   Job<Result> job;
   job.state_ = std::make_shared<typename Job<Result>::State>(std::move(work));
+  job.state_->finishedAtTheEnd = atTheEnd == AtTheEnd::Finished;
   Detail::Hand(job.state_);
   return job;
 }
@@ -108,6 +113,10 @@ PictureLimit ForTexture(PictureLimit limit);
 // Until all that has been handed over is done: for scripted play, which must give the same pictures every time.
 // The game itself never waits.
 void WaitUntilIdle();
+
+// Ends the worker once the job that it runs is done, and drops those that wait: before the program's statics are
+// destroyed, which its jobs may use, such as those of the photo code. What is handed over afterwards is never run.
+void Stop();
 
 // Told once where GL is set up, and only read from then on.
 void SetLargestTextureSide(int side);

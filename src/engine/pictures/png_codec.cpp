@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/pictures/orientation.h"
+
 namespace kelmo {
 namespace {
 
@@ -39,6 +41,7 @@ struct PngReading {
   std::optional<Image> interlaced;
   int passes = 1;
   bool whole = false;
+  std::span<const uint8_t> exif;
 };
 
 PngReading& ReadingOf(png_struct* png) { return *static_cast<PngReading*>(png_get_progressive_ptr(png)); }
@@ -97,14 +100,26 @@ void TakeRow(png_struct* png, uint8_t* row, uint32_t number, int pass) {
   reading.whole = pass == kLastPass && number + 1 == reading.header.height;
 }
 
-// Where the picture's data begins: what comes before it goes to the library whole.
-size_t FirstData(std::span<const uint8_t> file) {
+// Where the picture's data begins, since what comes before it goes to the library whole, and a camera's note among
+// what comes before.
+struct BeforeData {
+  size_t data;
+  std::span<const uint8_t> exif;
+};
+
+BeforeData ReadBeforeData(std::span<const uint8_t> file) {
   constexpr size_t kSignature = 8;
   constexpr size_t kAroundData = 12;  // Its length and name before it, and its check after.
-  size_t at = kSignature;
-  while (at + kAroundData <= file.size() && AsText(file.subspan(at + 4, 4)) != "IDAT")
-    at += kAroundData + static_cast<size_t>(BigEndian(file.subspan(at, 4)));
-  return std::min(at, file.size());
+  BeforeData before{kSignature};
+  size_t& at = before.data;
+  for (; at + kAroundData <= file.size(); at += kAroundData + static_cast<size_t>(BigEndian(file.subspan(at, 4)))) {
+    const std::string_view name = AsText(file.subspan(at + 4, 4));
+    if (name == "IDAT") break;
+    if (name == "eXIf" && before.exif.empty())
+      before.exif = file.subspan(at + 8, std::min<size_t>(BigEndian(file.subspan(at, 4)), file.size() - at - 8));
+  }
+  at = std::min(at, file.size());
+  return before;
 }
 
 // Whatever follows the last row is never inflated, nor even given to the library: a small picture may carry a great
@@ -116,7 +131,9 @@ bool ReadPng(PngReading& reading) {
   png_set_progressive_read_fn(reading.png, &reading, &StartRows, &TakeRow, nullptr);
   auto* const file = const_cast<uint8_t*>(reading.file.data());
   const size_t size = reading.file.size();
-  size_t given = FirstData(reading.file);
+  const BeforeData before = ReadBeforeData(reading.file);
+  reading.exif = before.exif;
+  size_t given = before.data;
   png_process_data(reading.png, reading.info, file, given);
   while (!reading.whole && given < size) {
     const size_t piece = std::min(kDataPiece, size - given);
@@ -181,10 +198,11 @@ std::optional<Image> DecodePng(std::span<const uint8_t> file, PictureSize header
                                int shownSide) {
   PngReading reading(file, header, limit, shownSide);
   if (!reading.info || !ReadPng(reading)) return {};
-  if (reading.rows) return std::move(*reading.rows).Picture();
+  const int orientation = OrientationInTiff(reading.exif).value_or(1);
+  if (reading.rows) return Upright(std::move(*reading.rows).Picture(), orientation);
   const PictureSize shown = ShownSize(header, shownSide);
-  if (shown == header) return std::move(*reading.interlaced);
-  return Shrunk(*reading.interlaced, shown);
+  if (shown == header) return Upright(std::move(*reading.interlaced), orientation);
+  return Upright(Shrunk(*reading.interlaced, shown), orientation);
 }
 
 Bytes EncodePng(const Image& image, Image::Channels channels, Image::Effort effort) {

@@ -81,11 +81,13 @@ bool WriteNewPhoto(const fs::path& folder, const std::string& stamp, std::span<c
 Routine Save(Bytes png) {
   const fs::path folder = Folders::Current().album;
   const std::string stamp = fmt::format("Kelmo {:%Y-%m-%d %H.%M.%S}", fmt::localtime(Time::UnixSeconds()));
-  PictureWork::Job saving = PictureWork::Start([folder, stamp, png = std::move(png)] {
-    std::error_code error;
-    const bool saved = WriteNewPhoto(folder, stamp, png, error);
-    return std::pair{saved, error};
-  });
+  PictureWork::Job saving = PictureWork::Start(
+      [folder, stamp, png = std::move(png)] {
+        std::error_code error;
+        const bool saved = WriteNewPhoto(folder, stamp, png, error);
+        return std::pair{saved, error};
+      },
+      PictureWork::AtTheEnd::Finished);
   co_await saving.Finish();
   const auto [saved, error] = saving.Take();
   if (saved) {

@@ -16,9 +16,6 @@ constexpr float kMargin = 0.45f;
 constexpr float kCardScale = 1.45f;
 constexpr float kPictureSize = 2.2f;  // Inside a card of its own scale.
 constexpr float kSheetDepth = 5;
-// What a card's decode may work in: a progressive photo holds all of its coefficients while it is decoded, and a small
-// file can claim a photo of any size.
-constexpr int64_t kMostWorkingBytes = 64 << 20;
 
 // The meadow of the world-select screen, quieter: its sky and hills, and a strip of grass.
 constexpr float kMeadowDepth = 9;
@@ -96,9 +93,11 @@ void PickerScreen::KeepCardsNearView() {
     return far;
   });
   const int cardPixels = RoundToInt(kCardScale * kPictureSize * PixelsPerUnit());
+  // A card may work in what picking its photo may, so that every photo that can be placed shows: a progressive one
+  // holds all of its coefficients while it is decoded. The worker decodes one at a time, which bounds the memory.
   for (size_t index = first; index < end; ++index) {
     if (!cards_.contains(index))
-      cards_.emplace(index, Card{&AddCard(index), Album::Develop(photos_[index], cardPixels, kMostWorkingBytes)});
+      cards_.emplace(index, Card{&AddCard(index), Album::Develop(photos_[index], cardPixels)});
   }
 }
 

@@ -1,7 +1,8 @@
 #include "engine/pictures/image.h"
 
-#include "engine/pictures/jpeg_codec.h"
+#include "engine/pictures/orientation.h"
 #include "support/odd_pictures.h"
+#include "support/outside_pictures.h"
 
 namespace kelmo {
 namespace {
@@ -66,11 +67,14 @@ TEST(Image, IsDecodedAtTheSizeItIsShown) {
 // A photo's card never holds the whole photo, and a progressive one is refused before it would.
 TEST(Image, APictureShownSmallCostsOnlyWhatItShows) {
   constexpr PictureLimit kCard{.mostWorkingBytes = 64 << 20};
+  const Bytes& photo48 = LargePhoto();
   const int64_t before = PeakMegabytes();
-  const std::optional<Image> card = Image::Decode(JpegClaiming(8000, 6000), kCard, 640);
+  const std::optional<Image> card = Image::Decode(photo48, kCard, 640);
   ASSERT_TRUE(card);
   EXPECT_EQ(std::pair(card->Width(), card->Height()), std::pair(640, 480));
   EXPECT_FALSE(Image::Decode(JpegClaiming(8000, 6000, true), kCard, 640));
+  // Whatever the limit, a file too small to hold the picture that it claims costs nothing.
+  EXPECT_FALSE(Image::Decode(JpegClaiming(8000, 6000, true), {}, 640));
   EXPECT_LT(PeakMegabytes() - before, 50);
 
   const Image photo = Gradient(240, 250);
@@ -78,6 +82,49 @@ TEST(Image, APictureShownSmallCostsOnlyWhatItShows) {
   EXPECT_FALSE(Image::Decode(Jpeg(photo, {.progressive = true}), {.mostWorkingBytes = 100 << 10}, 100));
   EXPECT_FALSE(Image::Decode(InterlacedPng(photo), {.mostWorkingBytes = 100 << 10}, 100));
   EXPECT_TRUE(Image::Decode(InterlacedPng(photo), {.mostWorkingBytes = 100 << 10}));
+}
+
+// Grey where its rows never came would pass for a photo; a file whose rows all came is read whatever follows them.
+TEST(Image, AJpegThatEndsBeforeItsLastRowIsRefused) {
+  const auto first = [](const Bytes& file, size_t size) {
+    return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+  };
+  const auto withEnd = [](Bytes file, std::string_view end) {
+    file.insert(file.end(), end.begin(), end.end());
+    return file;
+  };
+  constexpr size_t kCut = 3 << 10;
+  for (const bool progressive : {false, true}) {
+    SCOPED_TRACE(progressive ? "progressive" : "baseline");
+    const Bytes whole = PhotoOfSize(2048, 1536, {.progressive = progressive});
+    const std::optional<Image> read = Image::Decode(whole);
+    ASSERT_TRUE(read);
+    const std::string_view text = AsText(whole);
+    const size_t lastScan = text.rfind("\xFF\xDA");
+    const size_t end = whole.size() - 2;  // Where its end is marked.
+    const std::pair<Bytes, bool> files[] = {
+        {first(whole, kCut), false},
+        {withEnd(first(whole, kCut), "\xFF\xD9"), false},
+        {first(whole, progressive ? lastScan : whole.size() / 2), false},
+        {first(whole, lastScan + 40), false},
+        {first(whole, end), true},
+        {first(whole, end + 1), true},
+        // Read on to the end, the scans of a progressive one never took a stranger's bytes after them.
+        {withEnd(first(whole, end), "\xFF\xD8 a stranger's bytes"), !progressive},
+        {withEnd(whole, std::string(1000, '\xFF')), true},
+    };
+    for (const auto& [file, rowsCame] : files) {
+      const std::optional<Image> cut = Image::Decode(file);
+      const std::optional<Image> shown = Image::Decode(file, {}, 300);
+      if (rowsCame) {
+        EXPECT_EQ(cut, read) << file.size();
+        EXPECT_TRUE(shown) << file.size();
+      } else {
+        EXPECT_FALSE(cut) << file.size();
+        EXPECT_FALSE(shown) << file.size();
+      }
+    }
+  }
 }
 
 // Blocks of six colours, three across and two down, read back from the top.
@@ -93,10 +140,25 @@ TEST(Image, APhotoIsTurnedAsItsCameraNoted) {
   const std::pair<int, std::string_view> turns[] = {{0, "RGB/CMY"},  {1, "RGB/CMY"},  {2, "BGR/YMC"},  {3, "YMC/BGR"},
                                                     {4, "CMY/RGB"},  {5, "RC/GM/BY"}, {6, "CR/MG/YB"}, {7, "YB/MG/CR"},
                                                     {8, "BY/GM/RC"}, {9, "RGB/CMY"}};
+  // Whatever follows the first note, such as what an editor left of the picture before it was turned.
+  const std::string_view xmp = "http://ns.adobe.com/xap/1.0/";
+  const Bytes unnoted(xmp.begin(), xmp.end());
   for (const auto& [orientation, rows] : turns) {
     for (const bool bigEndian : {false, true}) {
-      const Bytes file = Jpeg(kept, {.quality = 100, .app1 = orientation ? ExifTurn(orientation, bigEndian) : Bytes()});
-      for (const int shownSide : {0, 12}) {
+      const Bytes exif = ExifTurn(orientation, bigEndian);
+      const auto jpeg = [&](std::vector<Bytes> blocks) {
+        return Jpeg(kept, {.quality = 100, .app1 = std::move(blocks)});
+      };
+      std::vector<Bytes> files{jpeg({unnoted})};
+      if (orientation > 0) {
+        files = {jpeg({exif}), jpeg({ExifTurn(orientation, bigEndian, true)}),
+                 jpeg({exif, ExifTurn(orientation == 6 ? 8 : 6, !bigEndian)}), jpeg({unnoted, exif}),
+                 PngWithExif(kept, exif)};
+      }
+      // Each at its full size and made smaller.
+      for (size_t which = 0; which < 2 * files.size(); ++which) {
+        const Bytes& file = files[which / 2];
+        const int shownSide = which % 2 == 0 ? 0 : 12;
         const std::optional<Image> upright = Image::Decode(file, {}, shownSide);
         ASSERT_TRUE(upright);
         const int block = shownSide ? kBlock / 2 : kBlock;
@@ -110,8 +172,8 @@ TEST(Image, APhotoIsTurnedAsItsCameraNoted) {
             const Color32 got =
                 upright->At(column * block + block / 2, upright->Height() - 1 - row * block - block / 2);
             EXPECT_LE(Farthest(Image(1, 1, got), Image(1, 1, wanted)), 8)
-                << orientation << (bigEndian ? " MM" : " II") << " at " << shownSide << ", block " << row << ", "
-                << column;
+                << orientation << (bigEndian ? " MM" : " II") << " in file " << which / 2 << " at " << shownSide
+                << ", block " << row << ", " << column;
           }
         }
       }
@@ -143,11 +205,14 @@ TEST(Image, ACameraNoteIsReadSafelyFromAnyBytes) {
       {changed(10, {0xF6, 0xFF, 0xFF, 0xFF}), 1},
       {changed(14, {0xFF, 0xFF}), 6},
       {changed(14, {1}), 1},
-      {changed(30, {4}), 1},
+      {changed(30, {4}), 6},
+      {ExifTurn(3, true, true), 3},
+      {changed(30, {5}), 1},
       {changed(36, {9}), 1},
       {changed(36, {0}), 1},
   };
-  for (const auto& [block, orientation] : blocks) EXPECT_EQ(OrientationOf(block), orientation) << block.size();
+  for (const auto& [block, orientation] : blocks)
+    EXPECT_EQ(OrientationOf(block).value_or(1), orientation) << block.size();
 }
 
 TEST(Image, TheFastestPngGivesTheSamePixels) {
