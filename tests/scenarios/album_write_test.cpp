@@ -92,5 +92,28 @@ TEST_F(AlbumWrite, AKillAtEachStepLeavesThePhotoWholeOrAbsentAndNoDraftAfterTheN
   }
 }
 
+TEST_F(AlbumWrite, APhotoThatAnEarlierVersionLeftInItsDraftTakesItsNameAgain) {
+  const TemporaryFolder data;
+  const fs::path album = data.Path() / "album";
+  const Bytes photo = *ReadFile(fs::read_symlink("/proc/self/exe").parent_path() / "assets/photos/tutorial.png");
+  const Bytes stale(photo.begin(), photo.begin() + std::ssize(photo) / 2);
+  const Bytes claimed;
+  fs::create_directories(album);
+  for (const auto& [name, bytes] :
+       std::initializer_list<std::pair<const char*, const Bytes&>>{{"Kelmo 2026-01-02 10.00.00 1.png", claimed},
+                                                                   {"Kelmo 2026-01-02 10.00.00 1.png.tmp", photo},
+                                                                   {"Kelmo 2026-01-02 10.00.00 2.png", photo},
+                                                                   {"Kelmo 2026-01-02 10.00.00 2.png.tmp", stale},
+                                                                   {"notes.png.tmp", stale}})
+    ASSERT_TRUE(ReplaceFile(album / name, bytes)) << name;
+  const fs::path nothing = work_.Path() / "nothing.txt";
+  std::ofstream(nothing) << "# It starts, and ends at once.\n";
+  Play(data.Path(), nothing);
+
+  EXPECT_EQ(Album(data.Path(), photo), (std::map<std::string, bool>{{"Kelmo 2026-01-02 10.00.00 1.png", true},
+                                                                    {"Kelmo 2026-01-02 10.00.00 2.png", true},
+                                                                    {"notes.png.tmp", false}}));
+}
+
 }  // namespace
 }  // namespace kelmo

@@ -98,6 +98,25 @@ Routine Save(Bytes png) {
   Answer(CameraRoll::kDidSave, "Failed");
 }
 
+// Earlier versions of the game claimed a photo's name with an empty file, and then wrote a draft beside it that a
+// kill could leave: the draft is the photo, which takes its name again, or a stale copy where the name holds one.
+void FinishEarlierWrites(const HeldFolder& album) {
+  constexpr std::string_view kEarlierDraft = ".tmp";
+  std::error_code error;
+  for (fs::directory_iterator entry(album.Path(), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string draft = entry->path().filename();
+    if (!draft.starts_with("Kelmo ") || !draft.ends_with(".png.tmp")) continue;
+    const std::string name = draft.substr(0, draft.size() - kEarlierDraft.size());
+    std::error_code missing;
+    std::error_code ignored;
+    if (fs::file_size(album.Path() / name, missing) == 0 && !missing) {
+      (void)album.Rename(draft, name, ignored);
+    } else {
+      (void)album.Remove(draft, ignored);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<fs::path> Album::Photos() {
@@ -141,8 +160,10 @@ void Album::NameIfTorn(bool torn, const fs::path& file) {
 Album::Album(DeviceLayer& layer) : layer_(layer) {
   std::error_code error;
   if (const std::optional<HeldFolder> album =
-          HeldFolder::Open(Folders::Current().album, HeldFolder::Missing::Fail, error))
+          HeldFolder::Open(Folders::Current().album, HeldFolder::Missing::Fail, error)) {
     album->Remove(std::string(kDraft), error);
+    FinishEarlierWrites(*album);
+  }
 }
 
 void Album::SaveImageToCameraRoll(std::span<const uint8_t> png, std::string_view /*albumName*/) {
