@@ -150,7 +150,7 @@ void OpeningAWorld(benchmark::State& state) {
 }
 BENCHMARK(OpeningAWorld)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The longest frame of each change of scene on a child's first tour, in the main thread's time: the intro to the
+// The longest frame of each change of scene on a child's first tour, in the main thread's time: the intro, the
 // title, the slide to the grid, a world, home, a new world, home again, and a page and back by its close button. Each
 // step runs from the touch that makes it until what it opens has settled. Goal: no frame over 50 ms.
 void SceneChangesOnATour(benchmark::State& state) {
@@ -184,7 +184,16 @@ void SceneChangesOnATour(benchmark::State& state) {
       framesUntil(scene);
       state.counters[name] = longest;
     };
-    step("1 title ms", "WorldSelect", [] {});
+    // The intro's frames; the one that builds the title is the title's.
+    double intro = 0;
+    for (double before = 0; Scenes::ActiveName() != "WorldSelect"; before = longest) {
+      intro = std::max(intro, before);
+      longest = 0;
+      frame();
+    }
+    state.counters["0 intro ms"] = intro;
+    for (int i = 0; i < kSettleFrames; ++i) frame();
+    state.counters["1 title ms"] = longest;
     struct Tap {
       const char* name;
       const char* point;
