@@ -45,28 +45,13 @@ void PlayLoadingClip(SceneObject& figure, LoadingAnimation& animation) {
 }
 
 // A world's thumbnail is a scaled copy of the screen. The very first such copy makes the graphics build their way of
-// doing it, which on a software renderer takes as long as three frames: that is paid once, where nothing moves yet,
-// and not in the first frame of play, which the child is watching.
+// doing it, which on a software renderer takes as long as three frames: that is paid once, as the intro opens on white
+// and nothing moves yet, and neither in the title's first frame nor in the first frame of play.
 void PrepareThumbnailCopies() {
   static bool prepared = false;
   if (std::exchange(prepared, true)) return;
   Graphics::PrepareCopyView(RenderTarget(ScreenshotManager::kSize, ScreenshotManager::kSize));
 }
-
-// In a frame of its own while the intro is still white, before its movie comes: the title then opens without it.
-class PreparesThumbnailCopies final : public Component {
- private:
-  // The first frame builds the ways of drawing the white.
-  static constexpr int kFrame = 2;
-
-  void OnUpdate() override {
-    if (++frames_ < kFrame) return;
-    PrepareThumbnailCopies();
-    Remove();
-  }
-
-  int frames_ = 0;
-};
 
 }  // namespace
 
@@ -91,9 +76,8 @@ PremadeWorldsPattern LoadPremadeWorldsPattern() {
 }
 
 void BuildIntroScene() {
-  SceneObject& intro = SceneObject::Create("Intro");
-  intro.Add<IntroController>();
-  intro.Add<PreparesThumbnailCopies>();
+  PrepareThumbnailCopies();
+  SceneObject::Create("Intro").Add<IntroController>();
   BuildMenuCamera(kWhite);
 }
 
