@@ -307,6 +307,7 @@ void Texture::SetPixels(Image image) {
 }
 
 void Texture::UploadLevels(TextureLevels& sizes, unsigned levels) const {
+  static_assert(BakedPicture::kSizes == kLevels, "the baker makes each size that a texture holds");
   for (int level = 0; level < kLevels && levels >> level != 0; ++level) {
     if (!(levels & 1U << level)) continue;
     const Image& pixels = sizes.Size(level);
