@@ -5,7 +5,13 @@
 #include "engine/graphics/texture.h"
 #include "engine/host/window.h"
 #include "engine/scene/scenes.h"
+#include "framework/persistence/data_manager.h"
+#include "framework/persistence/game_state.h"
+#include "growth/online/webviewer.h"
 #include "measure.h"
+#include "sharing/menus/world_select.h"
+#include "sharing/menus/world_select_controller.h"
+#include "support/main_thread_time.h"
 #include "world/camera/game_camera.h"
 #include "world/rendering/screenshot_manager.h"
 
@@ -143,6 +149,74 @@ void OpeningAWorld(benchmark::State& state) {
   state.counters["longest ms"] = longest;
 }
 BENCHMARK(OpeningAWorld)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The longest frame of each change of scene on a child's first tour, in the main thread's time: the intro, the
+// title, the slide to the grid, a world, home, a new world, home again, and a page and back by its close button. Each
+// step runs from the touch that makes it until what it opens has settled. Goal: no frame over 50 ms.
+void SceneChangesOnATour(benchmark::State& state) {
+  constexpr int kSettleFrames = 120;
+  for ([[maybe_unused]] auto iteration : state) {
+    BenchGame game({.skipPixels = true});
+    // A child who has played before: past the tutorial, and past the title's offer of a photo.
+    GameState::SetHasShownTutorial();
+    GameState::IncrementCounter("CounterPhotoImportButtonShown");
+    for (const char* name : {"castle", "harbour", "treetops"}) DataManager::NewWorldFromPremade(name);
+    double longest = 0;
+    const auto frame = [&] {
+      const double start = ThreadProcessorSeconds();
+      game.Frame(Engine::Drawing::Full);
+      Window::Finish();
+      longest = std::max(longest, 1000 * (ThreadProcessorSeconds() - start));
+    };
+    const auto framesUntil = [&](std::string_view scene) {
+      while (Scenes::ActiveName() != scene) frame();
+      for (int i = 0; i < kSettleFrames; ++i) frame();
+    };
+    const auto tap = [&](std::string_view point) {
+      game.Down(0, Driver::Point(point));
+      for (int i = 0; i < 3; ++i) frame();
+      game.Up(0);
+      frame();
+    };
+    const auto step = [&](const char* name, std::string_view scene, const std::function<void()>& make) {
+      longest = 0;
+      make();
+      framesUntil(scene);
+      state.counters[name] = longest;
+    };
+    // The intro's frames; the one that builds the title is the title's.
+    double intro = 0;
+    for (double before = 0; Scenes::ActiveName() != "WorldSelect"; before = longest) {
+      intro = std::max(intro, before);
+      longest = 0;
+      frame();
+    }
+    state.counters["0 intro ms"] = intro;
+    for (int i = 0; i < kSettleFrames; ++i) frame();
+    state.counters["1 title ms"] = longest;
+    struct Tap {
+      const char* name;
+      const char* point;
+      const char* scene;
+    };
+    for (const auto& [name, point, scene] : {Tap{"2 grid ms", "@PlayButton", "WorldSelect"},
+                                             {"3 world ms", "@WorldCell", "Game"},
+                                             {"4 home ms", "@HomeButton", "WorldSelect"},
+                                             {"5 new world ms", "@NewWorldCell", "Game"},
+                                             {"6 home again ms", "@HomeButton", "WorldSelect"}}) {
+      step(name, scene, [&] { tap(point); });
+    }
+    game.Execute("key escape");  // Back to the title, where a page is opened from.
+    game.Frames(kSettleFrames);
+    step("7 page ms", "Webviewer", [] {
+      WebviewState::PrepareWebview(WebviewOpenedLocation::StartScreen, "pages/for-parents/kelmo.html", 0);
+      WorldSelect::Instance()->Controller->GotoScene("Webviewer", 0.1f);
+    });
+    step("8 page closed ms", "WorldSelect", [&] { tap("@CloseButton"); });
+  }
+  Goal(state, 50);
+}
+BENCHMARK(SceneChangesOnATour)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmo

@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "framework/persistence/data_manager.h"
 #include "framework/persistence/file_paths.h"
+#include "support/asset_root.h"
 #include "support/menu_play.h"
 #include "world/model/world.h"
 
@@ -23,41 +24,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-// The game's assets seen through links, with some files of their own in place of the shipped ones or beside them.
-class ChangedAssets : TemporaryFolder {
- public:
-  explicit ChangedAssets(const std::map<std::string, std::string>& files) : shipped_(Assets::Root()) {
-    Mirror(shipped_, Path(), files);
-    for (const auto& [path, text] : files) std::ofstream(Path() / path) << text;
-    Assets::SetRoot(Path());
-  }
-  ChangedAssets(const ChangedAssets&) = delete;
-  ChangedAssets& operator=(const ChangedAssets&) = delete;
-  ~ChangedAssets() { Assets::SetRoot(shipped_); }
-
-  using TemporaryFolder::Path;
-
- private:
-  // A folder that holds a changed file is made, and the rest is linked to.
-  void Mirror(const fs::path& from, const fs::path& to, const std::map<std::string, std::string>& files) const {
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-      const fs::path inside = to / entry.path().filename();
-      const std::string asset = inside.lexically_relative(Path());
-      if (files.contains(asset)) continue;
-      const bool holdsAChange =
-          std::ranges::any_of(files, [&](const auto& file) { return file.first.starts_with(asset + '/'); });
-      if (holdsAChange) {
-        fs::create_directory(inside);
-        Mirror(entry.path(), inside, files);
-      } else {
-        fs::create_symlink(fs::canonical(entry.path()), inside);
-      }
-    }
-  }
-
-  fs::path shipped_;
-};
 
 class DamagedLists : public MenuPlay {
  protected:

@@ -105,10 +105,13 @@ TEST_F(FirstLaunch, ATutorialThatWasBrokenOffIsNotShownAgain) {
   EXPECT_THAT(State().log, IsEmpty());
 }
 
-// Until the world is open, the loading colour covers the whole screen: nothing is drawn beneath it.
+// Until the world is open, the loading colour covers the whole screen: nothing is drawn beneath it. The frame after,
+// still all but covered, makes the sections in view ready, and the one after that draws them.
 TEST_F(FirstLaunch, TheGamesFirstFrameDrawsOnlyTheLoadingColour) {
   OpenStartScreen();
   Do("tap @PlayButton; until Game");
+  EXPECT_EQ(Graphics::DrawCallCount(), 1);
+  Do("frames 1");
   EXPECT_EQ(Graphics::DrawCallCount(), 1);
   Do("frames 1");
   EXPECT_GT(Graphics::DrawCallCount(), 10);

@@ -123,7 +123,9 @@ class PreloadedTextures final : public Component {
 };
 
 // Until the root has opened the world at the end of the scene's first frame, the fade covers the screen with the
-// loading colour: whatever a camera drew below it would be lost, and the interface alone would fill half a frame.
+// loading colour: whatever a camera drew below it would be lost, and the interface alone would fill half a frame. One
+// frame more, still all but covered, makes the sections in view ready to draw, which the first drawn frame would
+// otherwise pay for on top of its first draws.
 class DrawsNothingUntilSetUp final : public Component {
  public:
   explicit DrawsNothingUntilSetUp(const Jellies& root) : root_(&root) {}
@@ -132,13 +134,16 @@ class DrawsNothingUntilSetUp final : public Component {
   void OnWake() override { layers_ = std::exchange(Object().Get<Camera>()->layerMask, 0); }
 
   void OnUpdate() override {
-    if (!root_ || !root_->IsGameSetup()) return;
+    if (!root_ || !root_->IsGameSetup() || framesSetUp_++ < kFramesReadying) return;
     Object().Get<Camera>()->layerMask = layers_;
     Remove();
   }
 
+  static constexpr int kFramesReadying = 1;
+
   Handle<const Jellies> root_;
   unsigned layers_ = 0;
+  int framesSetUp_ = 0;
 };
 
 // The ways of drawing that the first view of a world takes, which the graphics build while the loading figure plays.
@@ -161,9 +166,12 @@ const std::vector<std::string>& WaysOfDrawingAWorld() {
 
 bool PrepareGameScene() {
   if (!Texture::Preload("Game", *WorldToShow(), Preloaded(), kPreloadMillisecondsPerFrame)) return false;
-  // With those that this world took when it was last shown: the graphics gave back their programs on the way here.
+  // With those that this world took when it was last shown: the graphics gave back their programs on the way here. A
+  // world not shown yet, such as a new one, takes those that the worlds shown before it took.
   std::vector<std::string> ways = WaysOfDrawingAWorld();
-  std::ranges::move(Graphics::WaysOfDrawing("Game", *WorldToShow()), std::back_inserter(ways));
+  std::vector<std::string> shown = Graphics::WaysOfDrawing("Game", *WorldToShow());
+  if (shown.empty()) shown = Graphics::WaysOfDrawing("Game");
+  std::ranges::move(shown, std::back_inserter(ways));
   if (!Graphics::PrepareDraws(ways)) return false;
   // Last, when a frame of the loading figure has the most to spare.
   static const Image salt = MakeSaltImage();

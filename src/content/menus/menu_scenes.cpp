@@ -45,8 +45,8 @@ void PlayLoadingClip(SceneObject& figure, LoadingAnimation& animation) {
 }
 
 // A world's thumbnail is a scaled copy of the screen. The very first such copy makes the graphics build their way of
-// doing it, which on a software renderer takes as long as three frames: that is paid here once, as the menus first
-// open and nothing moves yet, and not in the first frame of play, which the child is watching.
+// doing it, which on a software renderer takes as long as three frames: that is paid once, as the intro opens on white
+// and nothing moves yet, and neither in the title's first frame nor in the first frame of play.
 void PrepareThumbnailCopies() {
   static bool prepared = false;
   if (std::exchange(prepared, true)) return;
@@ -76,6 +76,7 @@ PremadeWorldsPattern LoadPremadeWorldsPattern() {
 }
 
 void BuildIntroScene() {
+  PrepareThumbnailCopies();
   SceneObject::Create("Intro").Add<IntroController>();
   BuildMenuCamera(kWhite);
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
 
+#include "engine/graphics/baked_picture.h"
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "engine/io/lists.h"
@@ -113,18 +115,89 @@ Memory& Recalled(const std::string& memoryName) {
 
 }  // namespace
 
+// The sizes of a picture, each made as it is asked for, from the full size down. Those of one of the game's own
+// pictures are unpacked from what the baker made beside it; any other picture, or one whose baked sizes are missing or
+// damaged, is decoded and halved.
+class TextureLevels {
+ public:
+  // Pixels as they go to the GPU, premultiplied or not as their texture takes them.
+  explicit TextureLevels(Image pixels) : width_(pixels.Width()), height_(pixels.Height()), last_(std::move(pixels)) {}
+
+  // Throws AssetError.
+  static TextureLevels OfAsset(std::string path, bool premultiply) {
+    if (premultiply && !Damaged().contains(path) && Assets::Exists(BakedPicture::PathOf(path))) {
+      if (auto baked = BakedPicture::Read(Assets::Read(BakedPicture::PathOf(path)))) {
+        return TextureLevels(std::move(path), *std::move(baked));
+      }
+      Forget(path);
+    }
+    return TextureLevels(Decoded(path, premultiply));
+  }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  const Image& Size(int size) {
+    if (baked_) {
+      if (std::optional<Image> pixels = baked_->Size(size)) {
+        last_ = *std::move(pixels);
+        return last_;
+      }
+      Forget(asset_);
+      baked_.reset();
+      last_ = Decoded(asset_, true);
+      lastSize_ = 0;
+    }
+    if (size < lastSize_) throw std::logic_error("A picture's sizes are asked for from the largest down.");
+    for (; lastSize_ < size; ++lastSize_) last_ = last_.Halved();
+    return last_;
+  }
+
+ private:
+  TextureLevels(std::string asset, BakedPicture baked)
+      : width_(baked.Width()), height_(baked.Height()), asset_(std::move(asset)), baked_(std::move(baked)) {}
+
+  // A picture whose baked sizes are damaged is decoded from then on, without reading them again.
+  static std::set<std::string, std::less<>>& Damaged() {
+    static std::set<std::string, std::less<>> damaged;
+    return damaged;
+  }
+  static void Forget(const std::string& path) {
+    Log::Warning("The baked sizes of {} are damaged, so it is decoded.", path);
+    Damaged().insert(path);
+  }
+
+  static Image Decoded(std::string_view path, bool premultiply) {
+    Image image = Image::Load(path);
+    if (premultiply) image.Premultiply();
+    return image;
+  }
+
+  int width_;
+  int height_;
+  std::string asset_;
+  std::optional<BakedPicture> baked_;
+  Image last_;  // The size last asked for.
+  int lastSize_ = 0;
+};
+
 Texture::Texture(Image image, const TextureOptions& options) : options_(options) { SetPixels(std::move(image)); }
 
-Texture::Texture(std::string assetPath, Image image, const TextureOptions& options, Ahead ahead)
-    : width_(image.Width()), height_(image.Height()), options_(options), asset_(std::move(assetPath)) {
-  if (options_.premultiply) image.Premultiply();
+Texture::Texture(std::string assetPath, TextureLevels& sizes, const TextureOptions& options, Ahead ahead)
+    : width_(sizes.Width()), height_(sizes.Height()), options_(options) {
+  // A picture without sizes for its distance on screen is drawn as it is, and kept whole.
+  if (options_.texelsPerUnit <= 0) {
+    UploadLevels(sizes, kFullSize);
+    return;
+  }
+  asset_ = std::move(assetPath);
   // The sizes that draws took the last time that it was shown; a picture never shown has its half size, which most
   // draws take. One that a scene loads as it is built waits for a draw to ask for its full size: much of what a scene
   // builds is seen only later, or never, such as the title's pictures while the grid is shown.
   const auto drawn = LevelsDrawn().find(LineOf({asset_, options_}));
   unsigned levels = drawn != LevelsDrawn().end() ? drawn->second : kHalfSize;
   if (ahead == Ahead::AsBuilt) levels = levels & ~kFullSize ? levels & ~kFullSize : kHalfSize;
-  UploadLevels(std::move(image), levels);
+  UploadLevels(sizes, levels);
 }
 
 Texture::~Texture() {
@@ -137,12 +210,8 @@ std::shared_ptr<Texture> Texture::Share(const PictureToPrepare& picture, Ahead a
   std::weak_ptr<Texture>& known = loaded[LineOf(picture)];
   std::shared_ptr<Texture> texture = known.lock();
   if (texture) return texture;
-  Image image = Image::Load(picture.path);
-  if (picture.options.texelsPerUnit > 0) {
-    texture.reset(new Texture(picture.path, std::move(image), picture.options, ahead));
-  } else {
-    texture = std::make_shared<Texture>(std::move(image), picture.options);
-  }
+  TextureLevels sizes = TextureLevels::OfAsset(picture.path, picture.options.premultiply);
+  texture.reset(new Texture(picture.path, sizes, picture.options, ahead));
   known = texture;
   return texture;
 }
@@ -233,13 +302,16 @@ void Texture::SetPixels(Image image) {
   width_ = image.Width();
   height_ = image.Height();
   if (options_.premultiply) image.Premultiply();
-  UploadLevels(std::move(image), options_.texelsPerUnit > 0 ? kAllLevels : 1U);
+  TextureLevels sizes(std::move(image));
+  UploadLevels(sizes, options_.texelsPerUnit > 0 ? kAllLevels : kFullSize);
 }
 
-void Texture::UploadLevels(Image image, unsigned levels) const {
+void Texture::UploadLevels(TextureLevels& sizes, unsigned levels) const {
+  static_assert(BakedPicture::kSizes == kLevels, "the baker makes each size that a texture holds");
   for (int level = 0; level < kLevels && levels >> level != 0; ++level) {
-    if (level > 0) image = image.Halved();
-    if (levels & 1U << level) Upload(level, image.Width(), image.Height(), image.Pixels().data());
+    if (!(levels & 1U << level)) continue;
+    const Image& pixels = sizes.Size(level);
+    Upload(level, pixels.Width(), pixels.Height(), pixels.Pixels().data());
   }
 }
 
@@ -256,12 +328,11 @@ void Texture::DecodeWanted() const {
   const unsigned wanted = std::exchange(wantedLevels_, 0);
   std::erase(Waiting(), this);
   try {
-    Image image = Image::Load(asset_);
-    if (image.Width() != width_ || image.Height() != height_) {
+    TextureLevels sizes = TextureLevels::OfAsset(asset_, options_.premultiply);
+    if (sizes.Width() != width_ || sizes.Height() != height_) {
       throw AssetError(fmt::format("The picture {} has changed since it was first decoded.", asset_));
     }
-    if (options_.premultiply) image.Premultiply();
-    UploadLevels(std::move(image), wanted);
+    UploadLevels(sizes, wanted);
   } catch (const AssetError& error) {
     Log::Warning("{} It is drawn at the sizes that it has.", error.what());
     asset_.clear();  // Not asked for again.

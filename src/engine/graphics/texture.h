@@ -10,6 +10,7 @@
 
 namespace kelmo {
 
+class TextureLevels;
 struct PictureToPrepare;
 
 struct TextureOptions {
@@ -89,10 +90,10 @@ class Texture {
 
   // An asset's picture, shared by all who draw it the same way.
   static std::shared_ptr<Texture> Share(const PictureToPrepare& picture, Ahead ahead);
-  Texture(std::string assetPath, Image image, const TextureOptions& options, Ahead ahead);
+  Texture(std::string assetPath, TextureLevels& sizes, const TextureOptions& options, Ahead ahead);
 
-  // Those sizes of a premultiplied picture that `levels` names, a bit each from the full size.
-  void UploadLevels(Image image, unsigned levels) const;
+  // Those sizes of a picture that `levels` names, a bit each from the full size.
+  void UploadLevels(TextureLevels& sizes, unsigned levels) const;
   void Upload(int level, int width, int height, const void* pixels) const;
   int LevelFor(float pixelsPerUnit) const;
   // The level that a draw takes: the one that suits it once it is in, and meanwhile the nearest that is. `now`

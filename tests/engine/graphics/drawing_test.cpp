@@ -3,14 +3,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/graphics/baked_picture.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "support/asset_root.h"
 #include "support/odd_pictures.h"
 #include "support/stage_test.h"
 
@@ -267,6 +270,34 @@ TEST_F(PictureSizes, OnlyPicturesDecodedAheadHoldTheirFullSizeBeforeTheFirstDraw
   const std::shared_ptr<Texture> ahead = Texture::Load(kPicture, Options());
   ASSERT_NE(std::ranges::find(kept, ahead), kept.end());
   EXPECT_TRUE(Show(ahead, 4) == close);
+}
+
+// A picture whose baked sizes are damaged costs only the time that it takes to decode, whichever size is damaged:
+// it looks as it would have.
+TEST_F(PictureSizes, APictureWhoseBakedSizesAreDamagedIsDecodedAndLooksTheSame) {
+  const auto decodedWhole = std::make_shared<Texture>(Image::Load(kPicture), Options());
+  const Image far = Show(decodedWhole, 1);
+  const Image close = Show(decodedWhole, 4);
+  const std::string picture(AsText(Assets::Read(kPicture)));
+  const std::string baked(AsText(Assets::Read(BakedPicture::PathOf(kPicture))));
+  std::string fullSizeBroken = baked;
+  constexpr size_t kFirstBlock = 24;
+  fullSizeBroken.replace(kFirstBlock, 8, 8, '\xFF');
+  const ChangedAssets assets({{"art/cut.png", picture},
+                              {"art/cut.levels", baked.substr(0, baked.size() / 2)},
+                              {"art/full.png", picture},
+                              {"art/full.levels", fullSizeBroken}});
+  std::vector<std::string> warnings;
+  const Log::Listener listener([&](const Log::Line& line) {
+    if (line.level == Log::Level::Warning) warnings.push_back(line.message);
+  });
+  for (const char* damaged : {"art/cut.png", "art/full.png"}) {
+    const std::shared_ptr<Texture> texture = Texture::Load(damaged, Options());
+    EXPECT_TRUE(Show(texture, 1) == far) << damaged;
+    Show(texture, 4);
+    EXPECT_TRUE(Show(texture, 4) == close) << damaged;
+  }
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("art/cut.png"), testing::HasSubstr("art/full.png")));
 }
 
 TEST(Image, SurvivesPngAndRefusesWhatIsTooLargeOrBroken) {
