@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "engine/graphics/baked_picture.h"
+#include "engine/pictures/baked_picture.h"
 
 using namespace kelmo;
 

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "engine/graphics/baked_picture.h"
+#include "engine/pictures/baked_picture.h"
 
 namespace kelmo {
 namespace {

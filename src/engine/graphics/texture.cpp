@@ -8,11 +8,11 @@
 #include <map>
 #include <set>
 
-#include "engine/graphics/baked_picture.h"
 #include "engine/graphics/pictures_to_prepare.h"
 #include "engine/io/files.h"
 #include "engine/io/lists.h"
 #include "engine/io/log.h"
+#include "engine/pictures/baked_picture.h"
 #include "engine/pictures/picture_work.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"

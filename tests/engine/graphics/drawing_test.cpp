@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/graphics/baked_picture.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
@@ -11,6 +10,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/pictures/baked_picture.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "support/asset_root.h"

@@ -1,4 +1,4 @@
-#include "engine/graphics/baked_picture.h"
+#include "engine/pictures/baked_picture.h"
 
 #include <gtest/gtest.h>
 
