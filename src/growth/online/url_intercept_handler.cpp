@@ -54,7 +54,11 @@ Routine PlacePhotoInLatestWorld(std::string address, HttpRequest::Response respo
   if (!photo.pixels) PictureWork::NameUnreadableAt("The photo from a link", address, "is not placed");
   placed = photo.pixels && photo.pixels->Width() > 2;
   if (!placed) co_return;
-  if (keepsCopy) NativeUtils::SavePngToAlbum(photo.png);
+  if (keepsCopy) {
+    NativeUtils::SavePngToAlbum(photo.png);
+    // Handing so large a copy to the album takes a part of a frame, and making room on the GPU most of another.
+    co_await NextFrame();
+  }
   std::shared_ptr<Texture> texture;
   co_await Texture::UploadInBands(*photo.pixels, texture);
   PhotoPlacement::ReadPhoto::KeepPixels(texture, *std::move(photo.pixels));
