@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/catalog.h"
+#include "content/menus/menu_scenes.h"
 #include "engine/host/engine.h"
 #include "engine/io/config.h"
 #include "engine/io/files.h"
@@ -34,6 +35,7 @@ Application::~Application() {
 
 void Application::Start(std::string_view scene) {
   if (!Scenes::Exists(scene)) throw std::runtime_error(fmt::format("There is no scene named {}.", scene));
+  PrepareThumbnailCopies();
   Scenes::Load(scene);
 }
 

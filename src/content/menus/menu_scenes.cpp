@@ -44,16 +44,16 @@ void PlayLoadingClip(SceneObject& figure, LoadingAnimation& animation) {
   player.Play("Hop");
 }
 
+}  // namespace
+
 // A world's thumbnail is a scaled copy of the screen. The very first such copy makes the graphics build their way of
-// doing it, which on a software renderer takes as long as three frames: that is paid once, as the intro opens on white
-// and nothing moves yet, and neither in the title's first frame nor in the first frame of play.
+// doing it, which on a software renderer takes as long as four frames: that is paid once, before the program's first
+// frame where it starts as the game does, or else as the first menu is built, and never in the first frame of play.
 void PrepareThumbnailCopies() {
   static bool prepared = false;
   if (std::exchange(prepared, true)) return;
   Graphics::PrepareCopyView(RenderTarget(ScreenshotManager::kSize, ScreenshotManager::kSize));
 }
-
-}  // namespace
 
 Vector2 MenuHalfSize() { return Vector2(1, 1 / Screen::Aspect()) * kMenuWidth / 2.f; }
 

@@ -5,6 +5,9 @@ namespace kelmo {
 class LoadingAnimation;
 struct PremadeWorldsPattern;
 
+// Once, before the first frame that would otherwise wait for it.
+void PrepareThumbnailCopies();
+
 void BuildIntroScene();
 void BuildWorldSelectScene();
 void BuildLoadingScene();
