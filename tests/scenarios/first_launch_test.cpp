@@ -117,6 +117,19 @@ TEST_F(FirstLaunch, TheGamesFirstFrameDrawsOnlyTheLoadingColour) {
   EXPECT_GT(Graphics::DrawCallCount(), 10);
 }
 
+// A world's ways of drawing are kept in the cache, so that its first opening after the game starts again has them
+// built while the loading figure plays. The cache is anyone's to change: a line that names none is left out.
+TEST_F(FirstLaunch, AWorldsWaysOfDrawingAreKeptForItsOpeningAfterTheGameStartsAgain) {
+  OpenWorld(5);
+  Do("drag @RedItem cell:2,1; wait 1");
+  const std::vector<std::string> drawn = Graphics::WaysOfDrawing("Game", "world5");
+  ASSERT_THAT(drawn, testing::Contains(testing::StartsWith("jelly ")));
+  Close();
+  ASSERT_TRUE(AppendToFile(Data() / "cache/preload/Game.world5_draws.txt", "no_such_shader - 0\njelly NORMAL\n"));
+  OpenEmptyStage();
+  EXPECT_EQ(Graphics::WaysOfDrawing("Game", "world5"), drawn);
+}
+
 // So that the very first opening, with nothing in the cache yet, decodes its pictures and has the graphics build its
 // ways of drawing while the loading figure plays. When the game comes to use other pictures, copy the list that the
 // cache now holds over the shipped one; for other ways of drawing, the lines that this prints.

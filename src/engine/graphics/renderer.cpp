@@ -10,6 +10,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/io/files.h"
+#include "engine/io/lists.h"
 #include "engine/io/log.h"
 #include "engine/io/split.h"
 #include "engine/pictures/picture_work.h"
@@ -21,6 +22,24 @@ namespace {
 // The name that draws are noted under while `scene` shows `shown`.
 std::string NotedUnder(std::string_view scene, std::string_view shown) {
   return shown.empty() ? std::string(scene) : fmt::format("{}.{}", scene, shown);
+}
+
+// The ways that a world's first view takes, kept in the cache, so that even its first opening after the program
+// starts is prepared. The cache is anyone's to change: only lines that name a way of drawing are taken.
+std::filesystem::path KeptWays(std::string_view noted) {
+  const std::filesystem::path& cache = Folders::Current().cache;
+  return cache.empty() ? cache : cache / "preload" / fmt::format("{}_draws.txt", noted);
+}
+
+// A cache that cannot be written costs only the preparing ahead.
+void KeepWays(std::string_view noted, const std::vector<std::string>& lines, bool anew) {
+  const std::filesystem::path file = KeptWays(noted);
+  std::error_code unwritable;
+  if (file.empty() || !MakeFolders(file.parent_path(), unwritable)) return;
+  if (anew) Remove(file, unwritable);
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  if (!text.empty()) AppendToFile(file, text);
 }
 
 // Above this, moving the vertices costs more than a draw call saves.
@@ -283,8 +302,10 @@ void Renderer::Note(const Way& way) {
   if (preparing_ || view_.target) return;
   const std::string& scene = Scenes::ActiveName();
   for (std::string where : {scene, NotedUnder(scene, shown_)}) {
-    if (std::ranges::find(waysByScene_, std::pair(way, where)) == waysByScene_.end())
+    if (std::ranges::find(waysByScene_, std::pair(way, where)) == waysByScene_.end()) {
+      if (where == keptUnder_) KeepWays(where, {LineOf({way.shader->Name(), way.shader->Defines(), way.bits})}, false);
       waysByScene_.emplace_back(way, std::move(where));
+    }
     if (shown_.empty()) break;
   }
   if (rasterise_ && std::ranges::find(builtWays_, way) == builtWays_.end()) builtWays_.push_back(way);
@@ -318,7 +339,19 @@ std::vector<std::string> Renderer::WaysOfDrawing(std::string_view scene, std::st
   for (const auto& [way, where] : waysByScene_) {
     if (where == noted) ways.push_back(LineOf({way.shader->Name(), way.shader->Defines(), way.bits}));
   }
+  if (!ways.empty() || shown.empty()) return ways;
+  // Shown before the program started, perhaps.
+  ways = ReadList(KeptWays(noted)).value_or(std::vector<std::string>());
+  std::erase_if(ways, [](const std::string& line) { return !ReadWay(line); });
   return ways;
+}
+
+// Opened afresh, it keeps from now on the ways that it takes this time, beginning with those that it took before in
+// this run of the program.
+void Renderer::Shows(std::string_view shown) {
+  shown_ = shown;
+  keptUnder_ = NotedUnder(Scenes::ActiveName(), shown);
+  KeepWays(keptUnder_, WaysOfDrawing(Scenes::ActiveName(), shown), true);
 }
 
 void Renderer::BeginScene(std::string_view scene) {
@@ -331,6 +364,7 @@ void Renderer::BeginScene(std::string_view scene) {
   }
   Shader::GiveBackAllBut(drawn);
   shown_.clear();
+  keptUnder_.clear();
   const auto givenBack = [](const Way& way) { return !way.shader->program_; };
   std::erase_if(builtWays_, givenBack);
   std::erase_if(preparedWays_, givenBack);

@@ -83,7 +83,7 @@ class Renderer {
 
   // See Graphics::BeginScene, Shows, PrepareCopyView, PrepareDraws and WaysOfDrawing.
   void BeginScene(std::string_view scene);
-  void Shows(std::string_view shown) { shown_ = shown; }
+  void Shows(std::string_view shown);
   void PrepareCopy(const RenderTarget& target) const;
   bool PrepareDraws(const std::vector<std::string>& ways);
   std::vector<std::string> WaysOfDrawing(std::string_view scene, std::string_view shown) const;
@@ -169,6 +169,7 @@ class Renderer {
   int lastDrawCalls_ = 0;
   std::vector<std::pair<Way, std::string>> waysByScene_;  // Also under "<scene>.<shown>".
   std::string shown_;
+  std::string keptUnder_;  // Where what the scene shows keeps its ways in the cache, from its opening on.
   std::vector<Way> builtWays_;
   std::vector<Way> preparedWays_;  // Drawn hidden, or left out in a frame that fills no pixels.
   std::vector<Way> waysToPrepare_;
