@@ -223,6 +223,8 @@ Routine Texture::UploadInBands(const Image& image, std::shared_ptr<Texture>& res
   constexpr int64_t kPixelsAFrame = 2 << 20;
   const int rowsAFrame = static_cast<int>(std::max<int64_t>(1, kPixelsAFrame / std::max(image.Width(), 1)));
   std::shared_ptr<Texture> texture(new Texture(image.Width(), image.Height()));
+  // Making the room for a large picture takes the software renderer most of a frame by itself.
+  co_await NextFrame();
   for (int row = 0; row < image.Height(); row += rowsAFrame) {
     const int rows = std::min(rowsAFrame, image.Height() - row);
     glBindTexture(GL_TEXTURE_2D, texture->Name());
